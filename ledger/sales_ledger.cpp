@@ -1,0 +1,54 @@
+#include "ledger/sales_ledger.h"
+
+#include <cmath>
+
+#include "numtext/exceptions.h"
+#include "numtext/number_text.h"
+
+namespace {
+
+Extended80 ParseField(const TSalesWindow& window, TControl field) {
+    return ParseNumberText(window.FieldText(field));
+}
+
+}  // namespace
+
+double NarrowToDouble(long double value) {
+    const double narrowed = static_cast<double>(value);
+    if (std::isinf(narrowed) && !std::isinf(value)) throw EOverflow();
+    return narrowed;
+}
+
+std::string CurrencyText(double value) { return FormatNumberText(value, NumberTextStyle::Currency, 6, 2); }
+
+std::string NumberText(double value) { return FormatNumberText(value, NumberTextStyle::Number, 6, 0); }
+
+void TSalesLedger::Button1Click(TSalesWindow& window) {
+    TSaleRecord& sale = SaleRecords.at(static_cast<std::size_t>(EntryIndex));
+    sale.Price = NarrowToDouble(ParseField(window, TControl::LabeledEdit1));
+    sale.Quantity = NarrowToDouble(ParseField(window, TControl::LabeledEdit2));
+    const Extended80 newTotal = static_cast<Extended80>(TotalCost) +
+                                static_cast<Extended80>(sale.Price) * static_cast<Extended80>(sale.Quantity);
+    TotalCost = NarrowToDouble(newTotal);
+
+    window.AppendLine(TControl::Memo1, "Товар - " + GoodsNames.at(static_cast<std::size_t>(EntryIndex)));
+    window.AppendLine(TControl::Memo1, "Ціна - " + CurrencyText(sale.Price));
+    window.AppendLine(TControl::Memo1, "Кількість - " + NumberText(sale.Quantity));
+
+    ++EntryIndex;
+    if (EntryIndex > GoodsCount) {
+        for (const TControl control : {TControl::Label1, TControl::LabeledEdit1, TControl::LabeledEdit2, TControl::Button1}) {
+            window.DisableControl(control);
+        }
+        window.MoveFocus(TControl::Button2);
+    } else {
+        window.ClearField(TControl::LabeledEdit1);
+        window.ClearField(TControl::LabeledEdit2);
+        window.MoveFocus(TControl::LabeledEdit1);
+    }
+}
+
+void TSalesLedger::Button2Click(TSalesWindow& window) {
+    window.SetCaption(TControl::Label2, "Всього продано товарів\rна суму " + CurrencyText(TotalCost));
+    window.DisableControl(TControl::Button2);
+}

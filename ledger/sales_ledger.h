@@ -1,0 +1,56 @@
+// The sales ledger: the four goods, the record of each sale, the running total
+// and the two actions the window's buttons start.
+//
+// Button1Click (enter) runs these steps in order, and a failing step ends it
+// with the effects of the steps before it kept:
+//   1. price text -> Extended80 -> double, stored as SaleRecords[EntryIndex].Price
+//   2. quantity text -> Extended80 -> double, stored as .Quantity
+//   3. TotalCost = TotalCost + Price * Quantity, formed in Extended80 and
+//      rounded to double once, when stored
+//   4-6. three log lines: "Товар - " name, "Ціна - " currency text of the
+//      price, "Кількість - " number text of the quantity
+//   7. EntryIndex + 1
+//   8. after the fourth good: disable Label1, both fields and Button1, then
+//      focus Button2; else clear both fields and focus the price field.
+// A value that does not fit a double raises EOverflow and leaves its
+// destination unchanged; one too small becomes a subnormal or zero silently.
+//
+// Button2Click (total) sets Label2 to "Всього продано товарів", CR,
+// "на суму " and the currency text of TotalCost, then disables Button2.
+//
+// The ledger catches nothing: every exception leaves the action for the
+// program's one handler.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ledger/sales_window.h"
+
+struct TSaleRecord {
+    double Price = 0.0;
+    double Quantity = 0.0;
+};
+
+// Positions 1..4 are the goods; position 0 is unused so indices match the run's numbering.
+inline const std::array<std::string, 5> GoodsNames = {"", "гумка", "олівець", "ручка", "зошит"};
+
+inline constexpr int GoodsCount = 4;
+
+class TSalesLedger {
+public:
+    std::array<TSaleRecord, GoodsCount + 1> SaleRecords{};
+    std::int32_t EntryIndex = 1;
+    double TotalCost = 0.0;
+
+    void Button1Click(TSalesWindow& window);
+    void Button2Click(TSalesWindow& window);
+};
+
+// The extended value rounded to double; EOverflow when it does not fit.
+double NarrowToDouble(long double value);
+
+// The currency text (precision 6, 2 decimals) and the number text (6, 0).
+std::string CurrencyText(double value);
+std::string NumberText(double value);

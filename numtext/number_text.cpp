@@ -1,0 +1,265 @@
+#include "numtext/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "numtext/exceptions.h"
+#include "numtext/fp_environment.h"
+
+namespace {
+
+// The Extended80 values nearest to the powers of ten the scaling is made of.
+constexpr std::array<Extended80, 32> UnitPowers = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+constexpr std::array<Extended80, 16> Powers32 = {
+    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
+    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L};
+constexpr std::array<Extended80, 10> Powers512 = {
+    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
+
+// Below this the scaled value is zero; every caller stays above it otherwise.
+constexpr long long ScaleFloor = -5120;
+
+// v * 10^k (or v / 10^-k) through up to three factors, each step rounded to Extended80.
+// |k| must be below 5120.
+Extended80 ScaleByPowerOfTen(Extended80 v, long long k) {
+    const auto magnitude = static_cast<unsigned long long>(k < 0 ? -k : k);
+    const bool divide = k < 0;
+    const auto apply = [&](Extended80 factor) { v = divide ? v / factor : v * factor; };
+    if (magnitude == 0) return v;
+    apply(UnitPowers[magnitude % 32]);
+    if (const unsigned long long row = (magnitude / 32) % 16; row != 0) apply(Powers32[row]);
+    if (magnitude >= 512) apply(Powers512[magnitude / 512]);
+    return v;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void RejectNumberText(const std::string& text) {
+    throw EConvertError("'" + text + "' is not a valid floating point value");
+}
+
+constexpr int MaximumDigits = 18;
+constexpr int ExponentStop = 500;
+
+// The value as at most 18 significant decimal digits: |v| is about 0.digits x 10^Exponent.
+// An empty digit string is zero.
+struct TDecimalDigits {
+    std::string Digits;
+    int Exponent = 0;
+    bool Negative = false;
+};
+
+TDecimalDigits EighteenDigits(Extended80 value) {
+    TDecimalDigits result;
+    if (value == 0) return result;
+    result.Negative = std::signbit(value);
+    const Extended80 magnitude = std::fabs(value);
+
+    // An estimate within one of the exact exponent; the loop settles it so that the
+    // whole number has 18 digits, which also gives values just below a power of ten one answer.
+    int exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * 0.30102999566398120)) + 1;
+    Extended80 whole;
+    for (;;) {
+        whole = std::nearbyint(ScaleByPowerOfTen(magnitude, MaximumDigits - exponent));
+        if (whole < 1e17L) {
+            --exponent;
+        } else if (whole > 1e18L) {
+            ++exponent;
+        } else {
+            break;
+        }
+    }
+    if (whole == 1e18L) {
+        result.Digits = "1" + std::string(MaximumDigits - 1, '0');
+        ++exponent;
+    } else {
+        auto number = static_cast<std::uint64_t>(whole);
+        result.Digits.assign(MaximumDigits, '0');
+        for (int i = MaximumDigits - 1; i >= 0; --i, number /= 10) {
+            result.Digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + number % 10);
+        }
+    }
+    result.Exponent = exponent;
+    return result;
+}
+
+// Keeps the digits the text shows: no more than `decimals` after the decimal mark and no
+// more than `precision` in all, rounding half away from zero; then drops trailing zeros.
+void KeepShownDigits(TDecimalDigits& number, int precision, int decimals) {
+    if (number.Digits.empty()) return;
+    const auto countAsZero = [&] { number = TDecimalDigits{}; };
+    int shown = number.Exponent + decimals;
+    if (shown < 0) return countAsZero();
+    shown = std::min(shown, precision);
+    if (shown < MaximumDigits) {
+        std::string& digits = number.Digits;
+        const bool roundUp = digits[static_cast<std::size_t>(shown)] >= '5';
+        if (shown == 0 && !roundUp) return countAsZero();
+        digits.resize(static_cast<std::size_t>(shown));
+        bool carryPastFirst = roundUp;
+        for (std::size_t i = digits.size(); roundUp && i-- > 0;) {
+            if (digits[i] == '9') {
+                digits[i] = '0';
+            } else {
+                ++digits[i];
+                carryPastFirst = false;
+                break;
+            }
+        }
+        if (carryPastFirst) {
+            digits = "1";
+            ++number.Exponent;
+        }
+    }
+    const std::size_t last = number.Digits.find_last_not_of('0');
+    number.Digits.resize(last == std::string::npos ? 0 : last + 1);
+}
+
+char DigitAt(const std::string& digits, std::size_t index) {
+    return index < digits.size() ? digits[index] : '0';
+}
+
+std::string ExponentForm(const TDecimalDigits& number, int decimals, const TRegionalSettings& settings) {
+    std::string text = number.Negative ? "-" : "";
+    text += number.Digits[0];
+    if (number.Digits.size() > 1) {
+        text += settings.DecimalMark;
+        text.append(number.Digits, 1);
+    }
+    text += 'E';
+    std::string exponent;
+    for (int e = number.Exponent - 1; e > 0; e /= 10) exponent.insert(exponent.begin(), static_cast<char>('0' + e % 10));
+    const std::size_t width = std::max<std::size_t>(decimals > 4 ? 0 : static_cast<std::size_t>(decimals), 1);
+    if (exponent.size() < width) exponent.insert(0, width - exponent.size(), '0');
+    return text + exponent;
+}
+
+std::string NumberBody(const TDecimalDigits& number, int decimals, const TRegionalSettings& settings) {
+    std::string body;
+    const int exponent = number.Exponent;
+    if (exponent <= 0) {
+        body = "0";
+    } else {
+        for (int i = 0; i < exponent; ++i) {
+            if (i > 0 && (exponent - i) % 3 == 0) body += settings.GroupMark;
+            body += DigitAt(number.Digits, static_cast<std::size_t>(i));
+        }
+    }
+    if (decimals > 0) {
+        body += settings.DecimalMark;
+        const int leadingZeros = exponent < 0 ? std::min(-exponent, decimals) : 0;
+        body.append(static_cast<std::size_t>(leadingZeros), '0');
+        std::size_t next = exponent > 0 ? static_cast<std::size_t>(exponent) : 0;
+        for (int i = leadingZeros; i < decimals; ++i) body += DigitAt(number.Digits, next++);
+    }
+    return body;
+}
+
+// S is the currency symbol, N the number body; every other character stands as it is.
+constexpr std::array<const char*, 4> PositiveCurrencyPatterns = {"SN", "NS", "S N", "N S"};
+constexpr std::array<const char*, 16> NegativeCurrencyPatterns = {
+    "(SN)", "-SN", "S-N",  "SN-",  "(NS)", "-NS",  "N-S",   "NS-",
+    "-N S", "-S N", "N S-", "S N-", "S -N", "N- S", "(S N)", "(N S)"};
+
+std::string ApplyCurrencyPattern(const char* pattern, const std::string& body, const std::string& symbol) {
+    std::string text;
+    for (const char* c = pattern; *c != '\0'; ++c) {
+        if (*c == 'S') {
+            text += symbol;
+        } else if (*c == 'N') {
+            text += body;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+Extended80 ParseNumberText(const std::string& text, const TRegionalSettings& settings) {
+    const TFloatingPointScope scope;
+    const std::string& mark = settings.DecimalMark;
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < size && text[at] == ' ') ++at;
+    };
+
+    skipBlanks();
+    bool negative = false;
+    if (at < size && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+
+    Extended80 value = 0;
+    bool mantissaSeen = false;
+    long long fractionalDigits = 0;
+    const auto takeDigits = [&](bool fractional) {
+        for (; at < size && IsDigit(text[at]); ++at) {
+            mantissaSeen = true;
+            if (fractional) ++fractionalDigits;
+            // Once out of range the text is refused; only the grammar is left to check.
+            if (!std::isinf(value)) {
+                value = value * 10;
+                value = value + (text[at] - '0');
+            }
+        }
+    };
+    takeDigits(false);
+    if (!mark.empty() && text.compare(at, mark.size(), mark) == 0) {
+        at += mark.size();
+        mantissaSeen = true;
+        takeDigits(true);
+    }
+    if (!mantissaSeen) RejectNumberText(text);
+
+    int exponent = 0;
+    if (at < size && (text[at] == 'E' || text[at] == 'e')) {
+        ++at;
+        bool exponentNegative = false;
+        if (at < size && (text[at] == '+' || text[at] == '-')) exponentNegative = text[at++] == '-';
+        for (; at < size && IsDigit(text[at]) && exponent < ExponentStop; ++at) exponent = exponent * 10 + (text[at] - '0');
+        if (exponentNegative) exponent = -exponent;
+    }
+    skipBlanks();
+    if (at != size || std::isinf(value)) RejectNumberText(text);
+
+    const long long scale = exponent - fractionalDigits;
+    value = scale <= ScaleFloor ? 0 : ScaleByPowerOfTen(value, scale);
+    if (std::isinf(value)) RejectNumberText(text);
+    return negative ? -value : value;
+}
+
+std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals,
+                             const TRegionalSettings& settings) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    precision = std::clamp(precision, 2, MaximumDigits);
+    decimals = std::clamp(decimals, 0, MaximumDigits);
+
+    TDecimalDigits number;
+    {
+        const TFloatingPointScope scope;
+        number = EighteenDigits(value);
+    }
+    KeepShownDigits(number, precision, decimals);
+    if (number.Digits.empty()) number = TDecimalDigits{};
+    if (number.Exponent > precision) return ExponentForm(number, decimals, settings);
+
+    const std::string body = NumberBody(number, decimals, settings);
+    if (style == NumberTextStyle::Number) return number.Negative ? "-" + body : body;
+    const char* pattern =
+        number.Negative ? NegativeCurrencyPatterns[std::min<std::size_t>(settings.NegativeCurrencyPattern, 15)]
+                        : PositiveCurrencyPatterns[std::min<std::size_t>(settings.PositiveCurrencyPattern, 3)];
+    return ApplyCurrencyPattern(pattern, body, settings.CurrencySymbol);
+}
+
+Extended80 ParseNumberText(const std::string& text) { return ParseNumberText(text, RegionalSettings); }
+
+std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals) {
+    return FormatNumberText(value, style, precision, decimals, RegionalSettings);
+}

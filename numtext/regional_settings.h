@@ -1,0 +1,43 @@
+// The regional settings that every number text follows.
+//
+// `RegionalSettings` is the one program-wide record; only ReadRegionalSettings
+// writes it, and the conversions read it at the moment of each call. The
+// conversions also have forms that take the settings as a value, which is what
+// tests and anything else that must not depend on the environment use.
+//
+// Texts are UTF-8. "One character" means one code point, which may take
+// several bytes (the Ukrainian group mark is U+202F, three bytes).
+//
+// ReadRegionalSettings takes the five fields from the user's locale as the
+// environment names it (LC_ALL, LC_NUMERIC, LC_MONETARY, LANG): the decimal
+// and group marks from LC_NUMERIC, the currency symbol and its placement from
+// LC_MONETARY. It never changes the process's own locale and never fails:
+// every field has a fall-back (decimal mark '.', group mark ',', empty symbol,
+// patterns 0), taken when the locale cannot be loaded, leaves the value
+// unspecified, or gives a value that does not fit the field. An empty decimal
+// point also falls back to '.'; an empty thousands separator means no group
+// mark.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TRegionalSettings {
+    std::string DecimalMark;               // exactly one character, never empty
+    std::string GroupMark;                 // one character, or empty for none
+    std::string CurrencySymbol;            // 0..255 characters
+    std::uint8_t PositiveCurrencyPattern;  // 0..3, above 3 counts as 3
+    std::uint8_t NegativeCurrencyPattern;  // 0..15, above 15 counts as 15
+};
+
+// The settings of the C locale: what the record holds before the first reading.
+TRegionalSettings DefaultRegionalSettings();
+
+// The settings of the named locale (as newlocale understands it; "" is the
+// user's locale from the environment), with the fall-backs described above.
+TRegionalSettings RegionalSettingsOfLocale(const std::string& localeName);
+
+extern TRegionalSettings RegionalSettings;
+
+// Refills `RegionalSettings` from the user's locale.
+void ReadRegionalSettings();

@@ -1,0 +1,228 @@
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ledger/sales_ledger.h"
+#include "numtext/exceptions.h"
+#include "numtext/fp_environment.h"
+#include "numtext/regional_settings.h"
+
+namespace {
+
+// Records what the ledger does to the window; moving the focus to a disabled
+// control fails as it does in the real window.
+class TRecordingWindow : public TSalesWindow {
+public:
+    std::map<TControl, std::string> Fields;
+    std::vector<std::string> Log;
+    std::string Label2Caption;
+    std::vector<TControl> Disabled;
+    std::optional<TControl> Focused = TControl::LabeledEdit1;
+
+    std::string FieldText(TControl field) const override { return Fields.at(field); }
+    void ClearField(TControl field) override { Fields.at(field).clear(); }
+    void AppendLine(TControl pane, const std::string& line) override {
+        EXPECT_EQ(pane, TControl::Memo1);
+        Log.push_back(line);
+    }
+    void SetCaption(TControl label, const std::string& caption) override {
+        EXPECT_EQ(label, TControl::Label2);
+        Label2Caption = caption;
+    }
+    void DisableControl(TControl control) override {
+        Disabled.push_back(control);
+        if (Focused == control) Focused.reset();
+    }
+    void MoveFocus(TControl control) override {
+        if (std::find(Disabled.begin(), Disabled.end(), control) != Disabled.end()) {
+            throw EInvalidOperation(CannotFocusMessage);
+        }
+        Focused = control;
+    }
+};
+
+struct TStep {
+    bool Total = false;  // the total button, else the enter button with the two texts
+    std::string Price;
+    std::string Quantity;
+    std::string Error;  // message of the exception the action ends with; empty for none
+};
+
+TStep Enter(std::string price, std::string quantity, std::string error = "") {
+    return {false, std::move(price), std::move(quantity), std::move(error)};
+}
+
+TStep Total(std::string error = "") { return {true, "", "", std::move(error)}; }
+
+struct TRun {
+    const char* Name;
+    std::vector<TStep> Steps;
+    std::vector<std::string> Log;
+    std::int32_t EntryIndex;
+    double TotalCost;
+    std::string Caption;
+    std::vector<TControl> Disabled;
+    std::optional<TControl> Focused;
+    TRegionalSettings Settings = {",", " ", "грн.", 3, 8};
+};
+
+const std::string Overflow = "Floating point overflow";
+const std::string CannotFocus = CannotFocusMessage;
+std::string NotANumber(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
+
+std::vector<std::string> Lines(const std::string& good, const std::string& price, const std::string& quantity) {
+    return {"Товар - " + good, "Ціна - " + price, "Кількість - " + quantity};
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const std::vector<TControl> EntryLocked = {TControl::Label1, TControl::LabeledEdit1, TControl::LabeledEdit2,
+                                           TControl::Button1};
+
+const std::vector<TRun> Runs = {
+    {"full run of four goods",
+     {Enter("12,5", "3"), Enter("4,25", "10"), Enter("7", "2,5"), Enter("15,9", "1")},
+     Join({Lines("гумка", "12,50 грн.", "3"), Lines("олівець", "4,25 грн.", "10"), Lines("ручка", "7,00 грн.", "3"),
+           Lines("зошит", "15,90 грн.", "1")}),
+     5, 0x1.c59999999999ap+6, "", EntryLocked, TControl::Button2},
+    {"total shown at the end",
+     {Enter("1", "1"), Enter("2", "2"), Enter("3", "3"), Enter("  4 ", "4"), Total()},
+     Join({Lines("гумка", "1,00 грн.", "1"), Lines("олівець", "2,00 грн.", "2"), Lines("ручка", "3,00 грн.", "3"),
+           Lines("зошит", "4,00 грн.", "4")}),
+     5, 30.0, "Всього продано товарів\rна суму 30,00 грн.",
+     {TControl::Label1, TControl::LabeledEdit1, TControl::LabeledEdit2, TControl::Button1, TControl::Button2},
+     std::nullopt},
+    {"empty price changes nothing", {Enter("", "3", NotANumber(""))}, {}, 1, 0.0, "", {}, TControl::LabeledEdit1},
+    {"empty quantity, then a corrected retry logs the good once",
+     {Enter("12,5", "", NotANumber("")), Enter("12,5", "2")}, Lines("гумка", "12,50 грн.", "2"), 2, 25.0, "", {},
+     TControl::LabeledEdit1},
+    {"price too large for a double", {Enter("1e400", "1", Overflow)}, {}, 1, 0.0, "", {}, TControl::LabeledEdit1},
+    {"quantity too large for a double", {Enter("2", "1e400", Overflow)}, {}, 1, 0.0, "", {}, TControl::LabeledEdit1},
+    {"total too large for a double",
+     {Enter("1,7E308", "1"), Enter("1,7E308", "1", Overflow)}, Lines("гумка", "1,7E308", "1"), 2, 1.7e308, "", {},
+     TControl::LabeledEdit1},
+    {"product too large for a double", {Enter("1E300", "1E10", Overflow)}, {}, 1, 0.0, "", {}, TControl::LabeledEdit1},
+    {"quantity text no number, quoted with its blanks",
+     {Enter("5", " 1 234 ", NotANumber(" 1 234 "))}, {}, 1, 0.0, "", {}, TControl::LabeledEdit1},
+    {"total before the fourth good ends in the focus error",
+     {Enter("10", "1"), Enter("20", "2"), Total(), Enter("1", "1"), Enter("2", "2", CannotFocus)},
+     Join({Lines("гумка", "10,00 грн.", "1"), Lines("олівець", "20,00 грн.", "2"), Lines("ручка", "1,00 грн.", "1"),
+           Lines("зошит", "2,00 грн.", "2")}),
+     5, 55.0, "Всього продано товарів\rна суму 50,00 грн.",
+     {TControl::Button2, TControl::Label1, TControl::LabeledEdit1, TControl::LabeledEdit2, TControl::Button1},
+     std::nullopt},
+    {"fractional quantities: logged rounded, added exactly",
+     {Enter("2", "2,5"), Enter("3", "1,5")}, Join({Lines("гумка", "2,00 грн.", "3"), Lines("олівець", "3,00 грн.", "2")}),
+     3, 9.5, "", {}, TControl::LabeledEdit1},
+    {"negative and zero values",
+     {Enter("-12,5", "2"), Enter("0", "5"), Enter("3", "-0,4")},
+     Join({Lines("гумка", "-12,50 грн.", "2"), Lines("олівець", "0,00 грн.", "5"), Lines("ручка", "3,00 грн.", "0")}),
+     4, -26.2, "", {}, TControl::LabeledEdit1},
+    {"total before any entry", {Total()}, {}, 1, 0.0, "Всього продано товарів\rна суму 0,00 грн.",
+     {TControl::Button2}, TControl::LabeledEdit1},
+    {"total after two goods",
+     {Enter("1234,5", "1"), Enter("0,125", "1"), Total()},
+     Join({Lines("гумка", "1 234,50 грн.", "1"), Lines("олівець", "0,13 грн.", "1")}), 3, 1234.625,
+     "Всього продано товарів\rна суму 1 234,63 грн.", {TControl::Button2}, TControl::LabeledEdit1},
+    {"too small for a double is stored as zero",
+     {Enter("1E-400", "3")}, Lines("гумка", "0,00 грн.", "3"), 2, 0.0, "", {}, TControl::LabeledEdit1},
+    // Product and sum formed in extended and rounded once: double arithmetic would give 301.2784.
+    {"total rounded to double once",
+     {Enter("25,45", "1"), Enter("90,14", "3,06")},
+     Join({Lines("гумка", "25,45 грн.", "1"), Lines("олівець", "90,14 грн.", "3")}), 3, 301.27840000000003, "", {},
+     TControl::LabeledEdit1},
+    {"point-mark settings",
+     {Enter("1234.5", "2"), Enter("1,5", "1", NotANumber("1,5")), Total()},
+     Lines("гумка", "$1,234.50", "2"), 2, 2469.0, "Всього продано товарів\rна суму $2,469.00", {TControl::Button2},
+     TControl::LabeledEdit1, {".", ",", "$", 0, 1}},
+};
+
+void PrintTo(const TRun& run, std::ostream* out) { *out << run.Name; }
+
+class SalesLedgerRun : public testing::TestWithParam<TRun> {
+protected:
+    void SetUp() override { SavedSettings = RegionalSettings; }
+    void TearDown() override { RegionalSettings = SavedSettings; }
+
+private:
+    TRegionalSettings SavedSettings;
+};
+
+TEST_P(SalesLedgerRun, LogTotalControlsAndFocus) {
+    const TRun& run = GetParam();
+    RegionalSettings = run.Settings;
+    ResetFloatingPointEnvironment();
+    TSalesLedger ledger;
+    TRecordingWindow window;
+
+    for (std::size_t i = 0; i < run.Steps.size(); ++i) {
+        const TStep& step = run.Steps[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        if (!step.Total) {
+            window.Fields[TControl::LabeledEdit1] = step.Price;
+            window.Fields[TControl::LabeledEdit2] = step.Quantity;
+        }
+        std::string error;
+        try {
+            step.Total ? ledger.Button2Click(window) : ledger.Button1Click(window);
+        } catch (const Exception& failure) {
+            error = failure.what();
+            ResetFloatingPointEnvironment();
+        }
+        EXPECT_EQ(error, step.Error);
+        EXPECT_TRUE(IsStartupFloatingPointEnvironment() || error.empty());
+    }
+
+    EXPECT_EQ(window.Log, run.Log);
+    EXPECT_EQ(ledger.EntryIndex, run.EntryIndex);
+    EXPECT_EQ(std::memcmp(&ledger.TotalCost, &run.TotalCost, sizeof(double)), 0)
+        << "total " << ledger.TotalCost << ", expected " << run.TotalCost;
+    EXPECT_EQ(window.Label2Caption, run.Caption);
+    EXPECT_EQ(window.Disabled, run.Disabled);
+    EXPECT_EQ(window.Focused, run.Focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SalesLedgerRun, testing::ValuesIn(Runs), [](const auto& info) {
+    std::string name = info.param.Name;
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
+
+// What stays in the record after a step fails.
+TEST(SalesLedger, FailedStepsKeepWhatCameBefore) {
+    RegionalSettings = {",", " ", "грн.", 3, 8};
+    TSalesLedger ledger;
+    TRecordingWindow window;
+    window.Fields = {{TControl::LabeledEdit1, "7"}, {TControl::LabeledEdit2, "x"}};
+    EXPECT_THROW(ledger.Button1Click(window), EConvertError);
+    EXPECT_EQ(ledger.SaleRecords[1].Price, 7.0);
+    EXPECT_EQ(ledger.SaleRecords[1].Quantity, 0.0);
+    EXPECT_EQ(window.Fields[TControl::LabeledEdit1], "7");
+
+    window.Fields = {{TControl::LabeledEdit1, "8"}, {TControl::LabeledEdit2, "1e400"}};
+    EXPECT_THROW(ledger.Button1Click(window), EOverflow);
+    EXPECT_EQ(ledger.SaleRecords[1].Price, 8.0);
+    EXPECT_EQ(ledger.SaleRecords[1].Quantity, 0.0);
+
+    window.Fields = {{TControl::LabeledEdit1, "1e300"}, {TControl::LabeledEdit2, "1e300"}};
+    EXPECT_THROW(ledger.Button1Click(window), EOverflow);
+    EXPECT_EQ(ledger.SaleRecords[1].Price, 1e300);
+    EXPECT_EQ(ledger.SaleRecords[1].Quantity, 1e300);
+    EXPECT_EQ(ledger.TotalCost, 0.0);
+    EXPECT_TRUE(window.Log.empty());
+    EXPECT_EQ(ledger.EntryIndex, 1);
+    ResetFloatingPointEnvironment();
+    EXPECT_TRUE(IsStartupFloatingPointEnvironment());
+    RegionalSettings = DefaultRegionalSettings();
+}
+
+}  // namespace

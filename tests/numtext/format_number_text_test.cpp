@@ -1,0 +1,156 @@
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "numtext/fp_environment.h"
+#include "numtext/number_text.h"
+#include "test_settings.h"
+
+namespace {
+
+struct TFormatCase {
+    long double Value;
+    std::string Text;
+    TRegionalSettings Settings = UkrainianSettings();
+};
+
+std::string CurrencyText(long double value, const TRegionalSettings& settings) {
+    return FormatNumberText(value, NumberTextStyle::Currency, 6, 2, settings);
+}
+
+std::string NumberText(long double value, const TRegionalSettings& settings) {
+    return FormatNumberText(value, NumberTextStyle::Number, 6, 0, settings);
+}
+
+TRegionalSettings WithoutGroupMark() {
+    TRegionalSettings settings = UkrainianSettings();
+    settings.GroupMark.clear();
+    return settings;
+}
+
+TRegionalSettings WithoutSymbol() {
+    TRegionalSettings settings = UkrainianSettings();
+    settings.CurrencySymbol.clear();
+    return settings;
+}
+
+TEST(FormatNumberText, CurrencyTextTable) {
+    const std::vector<TFormatCase> cases = {
+        {0.0L, "0,00 грн."},
+        {-0.0L, "0,00 грн."},
+        {12.5L, "12,50 грн."},
+        {1234.5L, "1 234,50 грн."},
+        {12345.678L, "12 345,70 грн."},
+        {123456.7L, "123 457,00 грн."},
+        {999999.4L, "999 999,00 грн."},
+        {999999.5L, "1E06"},
+        {1234567.0L, "1,23457E06"},
+        {-1234567.0L, "-1,23457E06"},
+        {1e300L, "1E300"},
+        {0.125L, "0,13 грн."},
+        {0.005L, "0,01 грн."},
+        {0.004L, "0,00 грн."},
+        {-0.004L, "0,00 грн."},
+        {-0.005L, "-0,01 грн."},
+        {-12.5L, "-12,50 грн."},
+        {-1234.5L, "(1 234,50 грн.)", WithNegativePattern(UkrainianSettings(), 15)},
+        {-1234.5L, "(1 234,50грн.)", WithNegativePattern(UkrainianSettings(), 4)},
+        {1234.5L, "1234,50 грн.", WithoutGroupMark()},
+        {5.0L, "5,00 ", WithoutSymbol()},
+        {12.5L, "12,50 грн.", WithPositivePattern(UkrainianSettings(), 7)},
+        // The stored double, not the typed text, is what rounds: 9.995 is just below.
+        {9.995, "9,99 грн."},
+        {999.99999999999989, "1 000,00 грн."},
+        {1e4000L, "1E4000"},
+    };
+    for (const TFormatCase& row : cases) {
+        EXPECT_EQ(CurrencyText(row.Value, row.Settings), row.Text) << "value " << row.Value;
+    }
+}
+
+TEST(FormatNumberText, NumberTextTable) {
+    const std::vector<TFormatCase> cases = {
+        {2.5L, "3"},        {1.5L, "2"},          {0.5L, "1"},           {0.4L, "0"},
+        {-0.4L, "0"},       {-0.5L, "-1"},        {-2.5L, "-3"},         {1000.0L, "1 000"},
+        {123456.0L, "123 456"}, {999999.5L, "1E6"}, {1000000.0L, "1E6"}, {1234567.0L, "1,23457E6"},
+        {1.2e7L, "1,2E7"},  {std::numeric_limits<long double>::denorm_min(), "0"},
+    };
+    for (const TFormatCase& row : cases) {
+        EXPECT_EQ(NumberText(row.Value, row.Settings), row.Text) << "value " << row.Value;
+    }
+}
+
+TEST(FormatNumberText, EveryCurrencyPatternRow) {
+    const std::vector<std::string> negative = {
+        "(грн.1 234,50)", "-грн.1 234,50", "грн.-1 234,50", "грн.1 234,50-",  "(1 234,50грн.)",  "-1 234,50грн.",
+        "1 234,50-грн.",  "1 234,50грн.-", "-1 234,50 грн.", "-грн. 1 234,50", "1 234,50 грн.-", "грн. 1 234,50-",
+        "грн. -1 234,50", "1 234,50- грн.", "(грн. 1 234,50)", "(1 234,50 грн.)", "(1 234,50 грн.)"};
+    for (std::size_t row = 0; row < negative.size(); ++row) {
+        const auto settings = WithNegativePattern(UkrainianSettings(), static_cast<std::uint8_t>(row));
+        EXPECT_EQ(CurrencyText(-1234.5L, settings), negative[row]) << "negative row " << row;
+    }
+    const std::vector<std::string> positive = {"грн.1 234,50", "1 234,50грн.", "грн. 1 234,50", "1 234,50 грн.",
+                                               "1 234,50 грн."};
+    for (std::size_t row = 0; row < positive.size(); ++row) {
+        const auto settings = WithPositivePattern(UkrainianSettings(), static_cast<std::uint8_t>(row));
+        EXPECT_EQ(CurrencyText(1234.5L, settings), positive[row]) << "positive row " << row;
+    }
+}
+
+// Precision and decimals other than the program's own pair.
+TEST(FormatNumberText, OtherPrecisionsAndDecimals) {
+    const struct {
+        long double Value;
+        int Precision;
+        int Decimals;
+        const char* Text;
+    } cases[] = {
+        {1234.5678, 18, 4, "1 234,5678"},
+        {0.1, 18, 18, "0,100000000000000006"},
+        {1234567.0L, 6, 4, "1,23457E0006"},
+        {1234567.0L, 6, 5, "1,23457E6"},
+        {1e20L, 18, 0, "1E20"},
+        {123.456L, 3, 3, "123,000"},
+        {123.456L, 2, 3, "1,2E002"},
+        {0.000123L, 6, 6, "0,000123"},
+        {5e-7L, 6, 6, "0,000001"},
+        {-4.9e-7L, 6, 6, "0,000000"},
+        {98765.4321L, 5, 1, "98 765,0"},
+        {98765.4321L, 3, 1, "9,88E4"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(FormatNumberText(row.Value, NumberTextStyle::Number, row.Precision, row.Decimals, UkrainianSettings()),
+                  row.Text)
+            << "value " << row.Value << " precision " << row.Precision << " decimals " << row.Decimals;
+    }
+}
+
+TEST(FormatNumberText, NonFiniteValues) {
+    const auto format = [](long double value, NumberTextStyle style) {
+        return FormatNumberText(value, style, 6, 2, UkrainianSettings());
+    };
+    const long double infinity = std::numeric_limits<long double>::infinity();
+    for (const NumberTextStyle style : {NumberTextStyle::Currency, NumberTextStyle::Number}) {
+        EXPECT_EQ(format(infinity, style), "INF");
+        EXPECT_EQ(format(-infinity, style), "-INF");
+        EXPECT_EQ(format(std::numeric_limits<long double>::quiet_NaN(), style), "NAN");
+    }
+}
+
+TEST(FormatNumberText, MultiByteGroupMark) {
+    const TRegionalSettings settings = {",", "\u202F", "грн.", 3, 8};
+    EXPECT_EQ(CurrencyText(1234.5L, settings), "1\u202F234,50 грн.");
+    EXPECT_EQ(NumberText(-123456.0L, settings), "-123\u202F456");
+}
+
+TEST(FormatNumberText, LeavesFloatingPointEnvironmentClean) {
+    ResetFloatingPointEnvironment();
+    CurrencyText(1234567.89, UkrainianSettings());
+    EXPECT_TRUE(IsStartupFloatingPointEnvironment());
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "numtext/exceptions.h"
+#include "numtext/fp_environment.h"
+#include "numtext/number_text.h"
+#include "test_settings.h"
+
+namespace {
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+struct TParseCase {
+    const char* Name;
+    std::string Text;
+    std::optional<long double> Value;  // none: refused
+};
+
+std::string Repeat(const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+void ExpectParse(const TParseCase& row, const TRegionalSettings& settings) {
+    SCOPED_TRACE(row.Name);
+    if (row.Value) {
+        const long double value = ParseNumberText(row.Text, settings);
+        EXPECT_TRUE(SameBits(value, *row.Value)) << "got " << value << " for '" << row.Text << "'";
+        return;
+    }
+    try {
+        ParseNumberText(row.Text, settings);
+        ADD_FAILURE() << "accepted '" << row.Text << "'";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.what(), "'" + row.Text + "' is not a valid floating point value");
+    }
+}
+
+const std::vector<TParseCase> CommaMarkCases = {
+    {"decimal comma", "12,5", 12.5L},
+    {"blanks around", "  7 ", 7.0L},
+    {"plus sign", "+4", 4.0L},
+    {"leading zeros", "00012", 12.0L},
+    {"mark without decimals", "12,", 12.0L},
+    {"mark without whole part", ",5", 0.5L},
+    {"point is not the mark", "12.5", std::nullopt},
+    {"empty", "", std::nullopt},
+    {"blanks only", "   ", std::nullopt},
+    {"plus only", "+", std::nullopt},
+    {"minus only", "-", std::nullopt},
+    {"exponent without mantissa", "E5", std::nullopt},
+    {"blank after sign", "- 5", std::nullopt},
+    {"sign after digits", "5-", std::nullopt},
+    {"group mark", "1 234", std::nullopt},
+    {"second mark", "1,2,3", std::nullopt},
+    {"hexadecimal", "0x10", std::nullopt},
+    {"word", "INF", std::nullopt},
+    {"tab is no blank", "\t5", std::nullopt},
+    {"no-break space is no blank", "\xC2\xA0" "5", std::nullopt},
+    {"lone mark", ",", 0.0L},
+    {"negative mark", "-,", -0.0L},
+    {"negative zero", "-0", -0.0L},
+    {"mark with exponent", ",E5", 0.0L},
+    {"exponent letter only", "5E", 5.0L},
+    {"exponent plus only", "5e+", 5.0L},
+    {"exponent minus only", "5e-", 5.0L},
+    {"exponent leading zeros", "1e+0002", 100.0L},
+    {"fraction and exponent", "12,5e-1", 1.25L},
+    {"beyond the extended range", "1E4999", std::nullopt},
+    {"exponent too long", "1E5000", std::nullopt},
+    {"negative exponent too long", "1E-5000", std::nullopt},
+    {"underflows to zero", "1E-4999", 0.0L},
+    {"exponent stops at 500", "1E0000500", 1e500L},
+    {"largest decade of the range", "1,1E4932", 1.1e4932L},
+    {"just beyond the range", "1,19E4932", std::nullopt},
+    {"tenth", "0,1", 0.1L},
+    {"exponent digits beyond 4999", "5,E-5119", std::nullopt},
+    {"scale at the floor gives zero", "1" + Repeat("0", 4579) + "," + Repeat("0", 221) + "E-4999", 0.0L},
+    // Accumulating the digits leaves the range although the scale alone would give zero.
+    {"digits beyond the range", Repeat("9", 5000) + "," + Repeat("0", 200) + "E-4999", std::nullopt},
+    {"million letters", Repeat("a", 1'000'000), std::nullopt},
+};
+
+TEST(ParseNumberText, CommaMarkTable) {
+    for (const TParseCase& row : CommaMarkCases) ExpectParse(row, UkrainianSettings());
+}
+
+TEST(ParseNumberText, PointMarkTable) {
+    const std::vector<TParseCase> cases = {
+        {"decimal point", "12.5", 12.5L},
+        {"comma is not the mark", "12,5", std::nullopt},
+        {"group comma", "1,234", std::nullopt},
+    };
+    for (const TParseCase& row : cases) ExpectParse(row, PointSettings());
+}
+
+TEST(ParseNumberText, MultiByteMarks) {
+    const TRegionalSettings narrowSpaceGroups = {",", "\u202F", "грн.", 3, 8};
+    ExpectParse({"narrow no-break space as group mark", "1\u202F234", std::nullopt}, narrowSpaceGroups);
+    const TRegionalSettings arabicMark = {"\u066B", "", "", 0, 0};
+    ExpectParse({"multi-byte decimal mark", "12\u066B5", 12.5L}, arabicMark);
+    ExpectParse({"half a multi-byte mark", "12\xD9", std::nullopt}, arabicMark);
+}
+
+// Values that pass parsing but do not all fit a double; what the double becomes.
+TEST(ParseNumberText, NarrowingToDouble) {
+    const struct {
+        const char* Text;
+        double Narrowed;
+    } cases[] = {
+        {"1E309", HUGE_VAL},
+        {"1e400", HUGE_VAL},
+        {"1,8E308", HUGE_VAL},
+        {"1,7976931348623157E308", DBL_MAX},
+        {"1E-400", 0.0},
+        // Rounded twice, first to extended: one unit below the nearest double.
+        {"180,6951155", std::nextafter(180.6951155, 0.0)},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Text);
+        const long double value = ParseNumberText(row.Text, UkrainianSettings());
+        EXPECT_TRUE(std::isfinite(value));
+        EXPECT_EQ(static_cast<double>(value), row.Narrowed);
+    }
+}
+
+// Just above the floor a like mantissa scales to a value of its own.
+TEST(ParseNumberText, ScaleJustAboveTheFloor) {
+    const long double value =
+        ParseNumberText("1" + Repeat("0", 4680) + "," + Repeat("0", 120) + "E-4999", UkrainianSettings());
+    EXPECT_NEAR(static_cast<double>(value / 1e-319L), 1.0, 1e-15);
+}
+
+TEST(ParseNumberText, LeavesFloatingPointEnvironmentClean) {
+    ResetFloatingPointEnvironment();
+    EXPECT_EQ(ParseNumberText("1,8E308", UkrainianSettings()), 1.8e308L);
+    EXPECT_TRUE(IsStartupFloatingPointEnvironment());
+    EXPECT_THROW(ParseNumberText("1E4999", UkrainianSettings()), EConvertError);
+    EXPECT_TRUE(IsStartupFloatingPointEnvironment());
+}
+
+TEST(ParseNumberText, WorksInNearestModeWhateverTheCallerSet) {
+    ResetFloatingPointEnvironment();
+    std::fesetround(FE_UPWARD);
+    const long double tenth = ParseNumberText("0,1", UkrainianSettings());
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    ResetFloatingPointEnvironment();
+    EXPECT_TRUE(SameBits(tenth, 0.1L));
+}
+
+TEST(ParseNumberText, ProgramWideSettingsForm) {
+    const TRegionalSettings saved = RegionalSettings;
+    RegionalSettings = PointSettings();
+    EXPECT_EQ(ParseNumberText("2.5"), 2.5L);
+    EXPECT_THROW(ParseNumberText("2,5"), EConvertError);
+    RegionalSettings = saved;
+}
+
+}  // namespace

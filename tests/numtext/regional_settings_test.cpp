@@ -1,0 +1,57 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "numtext/regional_settings.h"
+
+namespace {
+
+void ExpectSettings(const TRegionalSettings& actual, const TRegionalSettings& expected) {
+    EXPECT_EQ(actual.DecimalMark, expected.DecimalMark);
+    EXPECT_EQ(actual.GroupMark, expected.GroupMark);
+    EXPECT_EQ(actual.CurrencySymbol, expected.CurrencySymbol);
+    EXPECT_EQ(actual.PositiveCurrencyPattern, expected.PositiveCurrencyPattern);
+    EXPECT_EQ(actual.NegativeCurrencyPattern, expected.NegativeCurrencyPattern);
+}
+
+TEST(RegionalSettings, RealLocales) {
+    const struct {
+        const char* Locale;
+        TRegionalSettings Expected;
+    } cases[] = {
+        {"uk_UA.UTF-8", {",", "\u202F", "грн.", 3, 8}},
+        {"en_US.UTF-8", {".", ",", "$", 0, 1}},
+        {"de_DE.UTF-8", {",", ".", "€", 3, 8}},
+        {"C", {".", "", "", 0, 0}},
+        // A locale that cannot be loaded takes every fall-back.
+        {"xx_XX.UTF-8", {".", ",", "", 0, 0}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Locale);
+        ExpectSettings(RegionalSettingsOfLocale(row.Locale), row.Expected);
+    }
+}
+
+TEST(RegionalSettings, ReadFromTheEnvironment) {
+    const TRegionalSettings saved = RegionalSettings;
+    const char* savedAll = std::getenv("LC_ALL");
+    const std::string savedValue = savedAll ? savedAll : "";
+
+    setenv("LC_ALL", "uk_UA.UTF-8", 1);
+    ReadRegionalSettings();
+    ExpectSettings(RegionalSettings, {",", "\u202F", "грн.", 3, 8});
+
+    if (savedAll) {
+        setenv("LC_ALL", savedValue.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    RegionalSettings = saved;
+}
+
+TEST(RegionalSettings, StartsAsTheCLocale) {
+    ExpectSettings(DefaultRegionalSettings(), {".", "", "", 0, 0});
+}
+
+}  // namespace
