@@ -1,6 +1,5 @@
 #include "numtext/fp_environment.h"
 
-#include <cfenv>
 #include <fpu_control.h>
 #include <xmmintrin.h>
 
@@ -13,6 +12,7 @@ constexpr fpu_control_t RunX87Control = _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_
 // SSE: every exception masked, round to nearest, no flush-to-zero.
 constexpr unsigned int RunSseControl = 0x1F80;
 constexpr unsigned int SseFlagBits = 0x3F;
+constexpr unsigned short X87FlagBits = 0x3F;
 
 fpu_control_t CurrentX87Control() {
     fpu_control_t control;
@@ -20,33 +20,43 @@ fpu_control_t CurrentX87Control() {
     return control;
 }
 
+unsigned short CurrentX87Status() {
+    unsigned short status;
+    __asm__ __volatile__("fnstsw %0" : "=am"(status));
+    return status;
+}
+
+// Every instruction here is slow on some machines (fldcw most of all), so each
+// runs only when it changes something.
+void ClearFlags() {
+    if ((CurrentX87Status() & X87FlagBits) != 0) __asm__ __volatile__("fnclex" ::: "memory");
+    if (const unsigned int sse = _mm_getcsr(); (sse & SseFlagBits) != 0) _mm_setcsr(sse & ~SseFlagBits);
+}
+
 void SetControls(fpu_control_t x87Control, unsigned int sseControl) {
-    _FPU_SETCW(x87Control);
-    _mm_setcsr(sseControl);
+    if (CurrentX87Control() != x87Control) _FPU_SETCW(x87Control);
+    if ((_mm_getcsr() & ~SseFlagBits) != sseControl) _mm_setcsr(sseControl);
 }
 
 }  // namespace
 
 void ResetFloatingPointEnvironment() {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFlags();
     SetControls(RunX87Control, RunSseControl);
 }
 
 bool IsStartupFloatingPointEnvironment() {
-    return CurrentX87Control() == RunX87Control && (_mm_getcsr() & ~SseFlagBits) == RunSseControl &&
-           std::fetestexcept(FE_ALL_EXCEPT) == 0;
+    return CurrentX87Control() == RunX87Control && _mm_getcsr() == RunSseControl &&
+           (CurrentX87Status() & X87FlagBits) == 0;
 }
 
+// Flags go before the masks change, or an unmasked pending flag would trap.
 TFloatingPointScope::TFloatingPointScope()
     : SavedX87Control(CurrentX87Control()), SavedSseControl(_mm_getcsr() & ~SseFlagBits) {
-    // Flags must go before the masks change, or an unmasked pending flag would trap.
-    std::feclearexcept(FE_ALL_EXCEPT);
-    SetControls(RunX87Control, RunSseControl);
+    if (SavedX87Control != RunX87Control || SavedSseControl != RunSseControl) ResetFloatingPointEnvironment();
 }
 
 TFloatingPointScope::~TFloatingPointScope() {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFlags();
     SetControls(SavedX87Control, SavedSseControl);
 }
-
-bool TFloatingPointScope::Overflowed() const { return std::fetestexcept(FE_OVERFLOW) != 0; }

@@ -19,9 +19,6 @@ public:
     TFloatingPointScope(const TFloatingPointScope&) = delete;
     TFloatingPointScope& operator=(const TFloatingPointScope&) = delete;
 
-    // True when an overflow flag was raised inside the scope so far.
-    bool Overflowed() const;
-
 private:
     unsigned short SavedX87Control;
     unsigned int SavedSseControl;

@@ -37,6 +37,13 @@ Extended80 ScaleByPowerOfTen(Extended80 v, long long k) {
     return v;
 }
 
+// To a whole number in the current rounding mode (nearest, inside the number
+// texts' floating-point scope); nearbyintl would save and restore the environment each time.
+Extended80 RoundToWhole(Extended80 value) {
+    __asm__("frndint" : "+t"(value));
+    return value;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void RejectNumberText(const std::string& text) {
@@ -65,7 +72,7 @@ TDecimalDigits EighteenDigits(Extended80 value) {
     int exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * 0.30102999566398120)) + 1;
     Extended80 whole;
     for (;;) {
-        whole = std::nearbyint(ScaleByPowerOfTen(magnitude, MaximumDigits - exponent));
+        whole = RoundToWhole(ScaleByPowerOfTen(magnitude, MaximumDigits - exponent));
         if (whole < 1e17L) {
             --exponent;
         } else if (whole > 1e18L) {
@@ -195,6 +202,10 @@ Extended80 ParseNumberText(const std::string& text, const TRegionalSettings& set
     bool negative = false;
     if (at < size && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
 
+    // While the digits so far fit 64 bits, V * 10 + d is a whole number below 2^64 and
+    // exact in Extended80, so whole-number arithmetic gives the same V, only faster.
+    std::uint64_t wholeValue = 0;
+    bool whole = true;
     Extended80 value = 0;
     bool mantissaSeen = false;
     long long fractionalDigits = 0;
@@ -202,10 +213,19 @@ Extended80 ParseNumberText(const std::string& text, const TRegionalSettings& set
         for (; at < size && IsDigit(text[at]); ++at) {
             mantissaSeen = true;
             if (fractional) ++fractionalDigits;
+            const unsigned digit = static_cast<unsigned>(text[at] - '0');
+            if (whole) {
+                if (wholeValue <= (UINT64_MAX - digit) / 10) {
+                    wholeValue = wholeValue * 10 + digit;
+                    continue;
+                }
+                whole = false;
+                value = static_cast<Extended80>(wholeValue);
+            }
             // Once out of range the text is refused; only the grammar is left to check.
             if (!std::isinf(value)) {
                 value = value * 10;
-                value = value + (text[at] - '0');
+                value = value + digit;
             }
         }
     };
@@ -216,6 +236,7 @@ Extended80 ParseNumberText(const std::string& text, const TRegionalSettings& set
         takeDigits(true);
     }
     if (!mantissaSeen) RejectNumberText(text);
+    if (whole) value = static_cast<Extended80>(wholeValue);
 
     int exponent = 0;
     if (at < size && (text[at] == 'E' || text[at] == 'e')) {
