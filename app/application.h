@@ -1,0 +1,17 @@
+// The application object: title, icon and window fonts, and the regional
+// settings read again whenever Qt reports a change of locale.
+#pragma once
+
+#include <QApplication>
+
+// The program file's name without its folder, cut before its first '.', with
+// every character after the first in lower case: /opt/SALES.EXE gives "Sales".
+QString ApplicationTitle(const QString& programFile);
+
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+
+protected:
+    bool event(QEvent* event) override;
+};

@@ -1,0 +1,25 @@
+#include <QMessageBox>
+#include <cstdio>
+
+#include "app/application.h"
+#include "numtext/regional_settings.h"
+#include "ui/form1.h"
+#include "ui/program_resources.h"
+
+int main(int argc, char** argv) {
+    ReadRegionalSettings();
+    TApplication application(argc, argv);
+
+    if (!CanDecodeLaptopPicture()) {
+        const QString message = QStringLiteral(
+            "Qt's JPEG image reader is missing (the imageformats plug-in libqjpeg), so the window's picture cannot be "
+            "shown. Install the Qt image format plug-ins and start the program again.");
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        QMessageBox::critical(nullptr, QApplication::applicationName(), message);
+        return 1;
+    }
+
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
+}

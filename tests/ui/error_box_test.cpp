@@ -1,0 +1,69 @@
+// The standard error box's text, the application title, and the settings read
+// again on a change of locale.
+#include "app/application.h"
+#include "test_support.h"
+#include "ui/error_box.h"
+
+namespace {
+
+struct TTextCase {
+    const char* Message;
+    const char* Shown;
+};
+
+void PrintTo(const TTextCase& c, std::ostream* out) { *out << '"' << c.Message << '"'; }
+
+class ErrorBoxTextTest : public ::testing::TestWithParam<TTextCase> {};
+
+struct TTitleCase {
+    const char* ProgramFile;
+    const char* Title;
+};
+
+void PrintTo(const TTitleCase& c, std::ostream* out) { *out << c.ProgramFile; }
+
+class ApplicationTitleTest : public ::testing::TestWithParam<TTitleCase> {};
+
+}  // namespace
+
+TEST_P(ErrorBoxTextTest, AddsAFullStopAfterACharacterAboveIt) {
+    EXPECT_EQ(ErrorBoxText(QString::fromUtf8(GetParam().Message)), QString::fromUtf8(GetParam().Shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
+                         ::testing::Values(TTextCase{"", ""}, TTextCase{"Floating point overflow", "Floating point overflow."},
+                                           TTextCase{"code 7", "code 7."}, TTextCase{"list:", "list:."},
+                                           TTextCase{"a;", "a;."}, TTextCase{"Помилка", "Помилка."},
+                                           TTextCase{"'x' is not a valid floating point value",
+                                                     "'x' is not a valid floating point value."},
+                                           TTextCase{"done.", "done."}, TTextCase{"trailing ", "trailing "},
+                                           TTextCase{"wow!", "wow!"}, TTextCase{"'q'", "'q'"},
+                                           TTextCase{"(x)", "(x)"}, TTextCase{"a,", "a,"}, TTextCase{"a-", "a-"}));
+
+TEST_P(ApplicationTitleTest, ComesFromTheProgramFileName) {
+    EXPECT_EQ(ApplicationTitle(QString::fromUtf8(GetParam().ProgramFile)), QString::fromUtf8(GetParam().Title));
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramFiles, ApplicationTitleTest,
+                         ::testing::Values(TTitleCase{"/opt/SALES.EXE", "Sales"}, TTitleCase{"build/app/sales", "sales"},
+                                           TTitleCase{"My.Sales.Tool", "My"}, TTitleCase{"ПРОДАЖ", "Продаж"},
+                                           TTitleCase{"/a.b/cALC", "calc"}));
+
+TEST(ApplicationTest, ReadsTheRegionalSettingsAgainOnALocaleChange) {
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray saved = qgetenv("LC_ALL");
+    RegionalSettings = UkrainianSettings();
+    QEvent change(QEvent::LocaleChange);
+    qputenv("LC_ALL", "C");
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(RegionalSettings.DecimalMark, ".");
+    qputenv("LC_ALL", "uk_UA.UTF-8");
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(RegionalSettings.DecimalMark, ",");
+    EXPECT_EQ(RegionalSettings.CurrencySymbol, "грн.");
+    if (wasSet) {
+        qputenv("LC_ALL", saved);
+    } else {
+        qunsetenv("LC_ALL");
+    }
+}

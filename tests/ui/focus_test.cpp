@@ -1,0 +1,153 @@
+// How the keyboard focus moves in the window, driven by keys and clicks.
+#include "numtext/exceptions.h"
+#include "test_support.h"
+
+
+TEST_F(FormTest, TabAndShiftTabCycleThroughTheTabOrder) {
+    const std::vector<QWidget*> forward = {Form.LabeledEdit2, Form.Button1, Form.Button2, Form.Memo1,
+                                           Form.LabeledEdit1};
+    for (QWidget* expected : forward) {
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+    const std::vector<QWidget*> backward = {Form.Memo1, Form.Button2, Form.Button1, Form.LabeledEdit2,
+                                            Form.LabeledEdit1};
+    for (QWidget* expected : backward) {
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+}
+
+TEST_F(FormTest, CtrlTabAndAltCombinationsMoveNothing) {
+    for (QWidget* start : std::vector<QWidget*>{Form.LabeledEdit1, Form.Button1}) {
+        start->setFocus();
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+              Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier}) {
+            Key(Qt::Key_Tab, modifiers);
+            EXPECT_EQ(QApplication::focusWidget(), start) << modifiers.toInt();
+        }
+        for (const Qt::Key arrow : {Qt::Key_Right, Qt::Key_Up}) {
+            Key(arrow, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), start);
+        }
+    }
+}
+
+TEST_F(FormTest, ArrowKeysOnAButtonMoveToTheNextOrPreviousControl) {
+    Form.Button1->setFocus();
+    const std::vector<std::pair<Qt::Key, QWidget*>> steps = {
+        {Qt::Key_Right, Form.Button2}, {Qt::Key_Left, Form.Button1}, {Qt::Key_Down, Form.Button2},
+        {Qt::Key_Down, Form.Memo1},    {Qt::Key_Tab, Form.LabeledEdit1}, {Qt::Key_Tab, Form.LabeledEdit2},
+        {Qt::Key_Tab, Form.Button1},   {Qt::Key_Up, Form.LabeledEdit2},
+    };
+    for (const auto& [key, expected] : steps) {
+        Key(key);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << QKeySequence(key).toString().toStdString();
+    }
+}
+
+TEST_F(FormTest, EnterInAFieldOrTheLogPanePressesNoButton) {
+    TypeSale("5", "2");
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Form.Ledger().EntryIndex, 1);
+    EXPECT_TRUE(Form.Memo1->toPlainText().isEmpty());
+
+    Click(Form.Memo1);
+    Type("a");
+    Key(Qt::Key_Return);
+    Type("b");
+    EXPECT_EQ(Form.Memo1->toPlainText(), u"a\nb");
+    EXPECT_EQ(Form.Ledger().EntryIndex, 1);
+    EXPECT_TRUE(Form.Label2->Caption().isEmpty());
+}
+
+TEST_F(FormTest, EnteringAFieldByKeyboardSelectsItsTextAndAClickDoesNot) {
+    Type("12");
+    Key(Qt::Key_Tab);
+    Type("3");
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Form.LabeledEdit1->selectedText(), u"12");
+    Type("7");
+    EXPECT_EQ(Form.LabeledEdit1->text(), u"7");
+
+    Click(Form.LabeledEdit2);
+    EXPECT_EQ(QApplication::focusWidget(), Form.LabeledEdit2);
+    EXPECT_FALSE(Form.LabeledEdit2->hasSelectedText());
+}
+
+TEST_F(FormTest, AClickOnAButtonFocusesAndPressesIt) {
+    Click(Form.Button2);
+    EXPECT_FALSE(Form.Label2->Caption().isEmpty());
+    EXPECT_FALSE(Form.Button2->isEnabled());
+}
+
+TEST_F(FormTest, AfterTheTotalButtonDisablesItselfNoControlHasTheFocus) {
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Form.Button2);
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(Form.Button2->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), &Form);
+    EXPECT_EQ(Form.RecordedControl(), nullptr);
+
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Form.Ledger().EntryIndex, 1);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
+}
+
+TEST_F(FormTest, ComingBackToTheWindowFocusesTheRecordedOrElseTheFirstControl) {
+    QWidget other;
+    const auto switchAwayAndBack = [&] {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        Form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    };
+    Form.Button1->setFocus();
+    switchAwayAndBack();
+    EXPECT_EQ(QApplication::focusWidget(), Form.Button1);
+
+    Click(Form.Button2);
+    ASSERT_EQ(Form.RecordedControl(), nullptr);
+    switchAwayAndBack();
+    EXPECT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
+}
+
+TEST_F(FormTest, MovingTheFocusToAControlThatCannotTakeItChangesNothing) {
+    Click(Form.Button2);
+    Form.Button1->setFocus();
+    TSalesWindow& window = Form;
+    try {
+        window.MoveFocus(TControl::Button2);
+        ADD_FAILURE() << "no exception";
+    } catch (const EInvalidOperation& error) {
+        EXPECT_STREQ(error.what(), "Cannot focus a disabled or invisible window");
+    }
+    EXPECT_EQ(QApplication::focusWidget(), Form.Button1);
+    window.MoveFocus(TControl::Button1);
+    window.MoveFocus(TControl::Memo1);
+    EXPECT_EQ(QApplication::focusWidget(), Form.Memo1);
+}
+
+TEST_F(FormTest, TheKeypadDecimalKeyTypesTheDecimalMark) {
+    for (const char* mark : {",", "."}) {
+        RegionalSettings.DecimalMark = mark;
+        Form.LabeledEdit1->clear();
+        Type("12");
+        Key(Qt::Key_Period, Qt::KeypadModifier);
+        Type("5");
+        EXPECT_EQ(Form.LabeledEdit1->text(), QString::fromLatin1("12") + QLatin1String(mark) + u'5');
+    }
+    RegionalSettings.DecimalMark = ",";
+    Form.LabeledEdit1->clear();
+    Type("1.5");
+    EXPECT_EQ(Form.LabeledEdit1->text(), u"1.5");
+}

@@ -1,0 +1,173 @@
+#include "ui/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+#include "numtext/regional_settings.h"
+#include "ui/caption.h"
+
+namespace {
+
+constexpr int FieldLabelSpacing = 3;
+
+}  // namespace
+
+TLabel::TLabel(QWidget* parent) : QWidget(parent) {}
+
+void TLabel::SetCaption(const QString& caption) {
+    CaptionText = caption;
+    AdjustSize();
+    update();
+}
+
+void TLabel::SetAlignment(Qt::Alignment alignment) {
+    HorizontalAlignment = alignment;
+    update();
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+    Wrapping = wordWrap;
+    update();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    AutoSize = autoSize;
+    AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+    if (AutoSize) resize(CaptionExtent(CaptionText, fontMetrics()));
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (isEnabled()) {
+        DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping, palette().color(QPalette::WindowText));
+        return;
+    }
+    DrawCaption(painter, rect().translated(1, 1), CaptionText, HorizontalAlignment, Wrapping,
+                palette().color(QPalette::Active, QPalette::Light));
+    DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping,
+                palette().color(QPalette::Active, QPalette::Dark));
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) AdjustSize();
+    QWidget::changeEvent(event);
+}
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::SetPicture(const QImage& picture) {
+    Image = picture;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), Image);
+}
+
+TLabeledEdit::TLabeledEdit(const QString& labelCaption, QWidget* parent) : QLineEdit(parent), Label(new TLabel(parent)) {
+    Label->SetAutoSize(true);
+    Label->SetCaption(labelCaption);
+    Label->installEventFilter(this);
+    PlaceLabel();
+}
+
+void TLabeledEdit::PlaceLabel() {
+    Label->move(x() - Label->width() - FieldLabelSpacing, y() + (height() - Label->height()) / 2);
+}
+
+void TLabeledEdit::moveEvent(QMoveEvent* event) {
+    QLineEdit::moveEvent(event);
+    PlaceLabel();
+}
+
+void TLabeledEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    PlaceLabel();
+}
+
+bool TLabeledEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label && event->type() == QEvent::Resize) PlaceLabel();
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void TLabeledEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) Label->setEnabled(isEnabled());
+    QLineEdit::changeEvent(event);
+}
+
+// Entering the field by keyboard or by the program selects its text, so
+// typing replaces it; a mouse click places the caret instead. Coming back to
+// the window keeps the selection the field had.
+void TLabeledEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        selectAll();
+    }
+}
+
+// The keypad's decimal key types the decimal mark of the regional settings,
+// whatever the keyboard layout puts on it.
+void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
+    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) &&
+                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (keypadDecimal && !isReadOnly()) {
+        insert(QString::fromStdString(RegionalSettings.DecimalMark));
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain) break;
+        click();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        // Qt's buttons would move on modified arrows too; only plain ones move here.
+        if (plain) focusNextPrevChild(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
+        return;
+    default:
+        break;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+}
+
+void TMemo::AppendLine(const QString& line) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    const QString lastLine = cursor.block().text();
+    if (lastLine.isEmpty() || lastLine.endsWith(QChar::LineSeparator)) {
+        cursor.insertText(line + u'\n');
+    } else {
+        cursor.insertText(u'\n' + line);
+    }
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}

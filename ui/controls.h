@@ -1,0 +1,94 @@
+// The controls of the main window: small classes on Qt's widgets that give
+// them the behaviour the window relies on (labels drawn by our own painter,
+// field labels that keep to their fields, buttons pressed by Enter, a log
+// pane that appends whole lines).
+#pragma once
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+// A caption in a box: fills the box with the window's background colour and
+// draws the caption from its top; drawn engraved while disabled.
+class TLabel : public QWidget {
+public:
+    explicit TLabel(QWidget* parent);
+
+    const QString& Caption() const { return CaptionText; }
+    void SetCaption(const QString& caption);
+    Qt::Alignment Alignment() const { return HorizontalAlignment; }
+    void SetAlignment(Qt::Alignment alignment);
+    bool WordWrap() const { return Wrapping; }
+    void SetWordWrap(bool wordWrap);
+    // An auto-sized label takes the size of its caption in its font.
+    void SetAutoSize(bool autoSize);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void AdjustSize();
+
+    QString CaptionText;
+    Qt::Alignment HorizontalAlignment = Qt::AlignLeft;
+    bool Wrapping = false;
+    bool AutoSize = false;
+};
+
+// A picture stretched over the whole box, aspect ratio not kept.
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget* parent);
+
+    const QImage& Picture() const { return Image; }
+    void SetPicture(const QImage& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage Image;
+};
+
+// An entry field with its own label, kept 3 px to its left and centred on it.
+class TLabeledEdit : public QLineEdit {
+public:
+    TLabeledEdit(const QString& labelCaption, QWidget* parent);
+
+    TLabel* EditLabel() const { return Label; }
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PlaceLabel();
+
+    TLabel* Label;
+};
+
+// A push button that Enter presses too and arrow keys leave.
+class TButton : public QPushButton {
+public:
+    TButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The log pane: plain text, word wrap, no scroll bars, Tab leaves it.
+class TMemo : public QPlainTextEdit {
+public:
+    explicit TMemo(QWidget* parent);
+
+    // The line goes to the very end, as a line of its own, and the caret
+    // behind it is scrolled into view.
+    void AppendLine(const QString& line);
+};

@@ -1,0 +1,59 @@
+// The main window: the picture, the heading, the two labelled fields, the
+// enter and total buttons, the total caption and the log pane, with the
+// ledger whose actions the buttons start.
+//
+// Focus: the window's recorded control is Qt's focus widget of the window;
+// when the form itself holds the focus, no control is recorded.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "ledger/sales_ledger.h"
+#include "ledger/sales_window.h"
+#include "ui/controls.h"
+
+class TForm1 : public QWidget, public TSalesWindow {
+    Q_OBJECT
+
+public:
+    TForm1();
+
+    TImage* Image1;
+    TLabel* Label1;
+    TLabeledEdit* LabeledEdit1;
+    TLabeledEdit* LabeledEdit2;
+    TButton* Button1;
+    TButton* Button2;
+    TLabel* Label2;
+    TMemo* Memo1;
+
+    const TSalesLedger& Ledger() const { return SalesLedger; }
+
+    // The control that has or will get the focus, or nullptr when none.
+    QWidget* RecordedControl() const;
+
+    std::string FieldText(TControl field) const override;
+    void ClearField(TControl field) override;
+    void AppendLine(TControl pane, const std::string& line) override;
+    void SetCaption(TControl label, const std::string& caption) override;
+    void DisableControl(TControl control) override;
+    void MoveFocus(TControl control) override;
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QWidget* Control(TControl control) const;
+    TLabeledEdit* Field(TControl field) const;
+    bool CanTakeFocus(const QWidget* control) const;
+    void FocusFirstControl();
+
+    std::array<QWidget*, 5> TabOrder;
+    TSalesLedger SalesLedger;
+};

@@ -1,0 +1,15 @@
+// The window's fonts: Tahoma at the design's character heights, or a sans face
+// of the same pixel sizes where Tahoma is missing.
+#pragma once
+
+#include <QFont>
+
+// Makes the Tahoma files of the system known to the application. fontconfig
+// does not index the folder they are installed in.
+void RegisterWindowFonts();
+
+// Character height 11 px, in the window-text colour.
+QFont WindowFont();
+
+// Label2's font: character height 13 px, bold.
+QFont TotalFont();
