@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
@@ -52,6 +55,160 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr int MaximumDigits = 18;
 constexpr int ExponentStop = 500;
+
+// The pieces of an accepted text; the digit runs point into the text.
+struct TNumberTextParts {
+    bool Negative = false;
+    std::string_view Whole;
+    std::string_view Fraction;
+    int Exponent = 0;
+};
+
+std::optional<TNumberTextParts> MatchNumberText(const std::string& text, const std::string& mark) {
+    const std::string_view all = text;
+    const std::size_t size = all.size();
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < size && all[at] == ' ') ++at;
+    };
+    const auto takeDigits = [&] {
+        const std::size_t begin = at;
+        while (at < size && IsDigit(all[at])) ++at;
+        return all.substr(begin, at - begin);
+    };
+
+    TNumberTextParts parts;
+    skipBlanks();
+    if (at < size && (all[at] == '+' || all[at] == '-')) parts.Negative = all[at++] == '-';
+    parts.Whole = takeDigits();
+    bool markSeen = false;
+    if (!mark.empty() && all.compare(at, mark.size(), mark) == 0) {
+        at += mark.size();
+        markSeen = true;
+        parts.Fraction = takeDigits();
+    }
+    if (parts.Whole.empty() && !markSeen) return std::nullopt;
+
+    if (at < size && (all[at] == 'E' || all[at] == 'e')) {
+        ++at;
+        bool negativeExponent = false;
+        if (at < size && (all[at] == '+' || all[at] == '-')) negativeExponent = all[at++] == '-';
+        for (; at < size && IsDigit(all[at]) && parts.Exponent < ExponentStop; ++at) {
+            parts.Exponent = parts.Exponent * 10 + (all[at] - '0');
+        }
+        if (negativeExponent) parts.Exponent = -parts.Exponent;
+    }
+    skipBlanks();
+    if (at != size) return std::nullopt;
+    return parts;
+}
+
+// Appends the run's digits to a whole number; false when it would not fit 64 bits.
+bool AppendDigits(std::string_view run, std::uint64_t& value) {
+    for (const char c : run) {
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    return true;
+}
+
+// The mantissa's digits as a whole number, when it fits 64 bits.
+std::optional<std::uint64_t> WholeDigits(const TNumberTextParts& parts) {
+    std::uint64_t value = 0;
+    if (!AppendDigits(parts.Whole, value) || !AppendDigits(parts.Fraction, value)) return std::nullopt;
+    return value;
+}
+
+// V digit by digit: V = V * 10, V = V + d, each rounded to Extended80. While V is below
+// 2^64 both steps are exact, so whole-number arithmetic gives the same V, only faster.
+Extended80 AccumulateDigits(const TNumberTextParts& parts) {
+    std::uint64_t whole = 0;
+    bool exact = true;
+    Extended80 value = 0;
+    for (const std::string_view run : {parts.Whole, parts.Fraction}) {
+        for (const char c : run) {
+            const auto digit = static_cast<unsigned>(c - '0');
+            if (exact) {
+                if (whole <= (UINT64_MAX - digit) / 10) {
+                    whole = whole * 10 + digit;
+                    continue;
+                }
+                exact = false;
+                value = static_cast<Extended80>(whole);
+            }
+            // Out of range stays out of range; the text will be refused.
+            if (std::isinf(value)) return value;
+            value = value * 10;
+            value = value + digit;
+        }
+    }
+    return exact ? static_cast<Extended80>(whole) : value;
+}
+
+// With a whole-number V below 2^64 and |k| <= 18, scaling is one multiplication or
+// division by an exact power of ten, rounded once to Extended80. Done here in whole
+// numbers, rounding to nearest with ties to even exactly as the x87 would, and with
+// no floating-point instruction, so the environment is not touched at all.
+constexpr long long MaximumExactScale = 18;
+
+constexpr std::array<std::uint64_t, MaximumExactScale + 1> WholePowersOfTen = [] {
+    std::array<std::uint64_t, MaximumExactScale + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+int BitLength(unsigned __int128 value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    if (high != 0) return 128 - __builtin_clzll(high);
+    const auto low = static_cast<std::uint64_t>(value);
+    return low == 0 ? 0 : 64 - __builtin_clzll(low);
+}
+
+// The Extended80 whose significand is `significand` (top bit set) times 2^(exponent - 63).
+Extended80 FromParts(std::uint64_t significand, int exponent) {
+    struct {
+        std::uint64_t Significand;
+        std::uint16_t SignAndExponent;
+    } bits{significand, static_cast<std::uint16_t>(exponent + 16383)};
+    Extended80 value = 0;
+    std::memcpy(&value, &bits, 10);
+    return value;
+}
+
+// (quotient + f) * 2^binaryScale rounded to 64 significant bits, where 0 <= f < 1 and
+// `remainderNonZero` tells whether f > 0; a quotient of 64 bits or less must be exact.
+Extended80 RoundToExtended(unsigned __int128 quotient, bool remainderNonZero, int binaryScale) {
+    const int length = BitLength(quotient);
+    if (length <= 64) {
+        return FromParts(static_cast<std::uint64_t>(quotient << (64 - length)), binaryScale + length - 1);
+    }
+    int dropped = length - 64;
+    auto significand = static_cast<std::uint64_t>(quotient >> dropped);
+    const unsigned __int128 rest = quotient & ((static_cast<unsigned __int128>(1) << dropped) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (dropped - 1);
+    if (rest > half || (rest == half && (remainderNonZero || (significand & 1) != 0))) {
+        if (++significand == 0) {
+            significand = UINT64_C(1) << 63;
+            ++dropped;
+        }
+    }
+    return FromParts(significand, binaryScale + dropped + 63);
+}
+
+Extended80 ExactlyScaled(std::uint64_t digits, long long scale) {
+    if (digits == 0) return 0;
+    const std::uint64_t power = WholePowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+    if (scale >= 0) return RoundToExtended(static_cast<unsigned __int128>(digits) * power, false, 0);
+    // Enough quotient bits (66 or more) that the rounding bit and the sticky remainder decide.
+    const int shift = 66 + BitLength(power) - BitLength(digits);
+    const unsigned __int128 numerator = static_cast<unsigned __int128>(digits) << shift;
+    return RoundToExtended(numerator / power, numerator % power != 0, -shift);
+}
 
 // The value as at most 18 significant decimal digits: |v| is about 0.digits x 10^Exponent.
 // An empty digit string is zero.
@@ -190,69 +347,22 @@ std::string ApplyCurrencyPattern(const char* pattern, const std::string& body, c
 }  // namespace
 
 Extended80 ParseNumberText(const std::string& text, const TRegionalSettings& settings) {
-    const TFloatingPointScope scope;
-    const std::string& mark = settings.DecimalMark;
-    const std::size_t size = text.size();
-    std::size_t at = 0;
-    const auto skipBlanks = [&] {
-        while (at < size && text[at] == ' ') ++at;
-    };
+    const std::optional<TNumberTextParts> parts = MatchNumberText(text, settings.DecimalMark);
+    if (!parts) RejectNumberText(text);
+    const long long scale = parts->Exponent - static_cast<long long>(parts->Fraction.size());
 
-    skipBlanks();
-    bool negative = false;
-    if (at < size && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-
-    // While the digits so far fit 64 bits, V * 10 + d is a whole number below 2^64 and
-    // exact in Extended80, so whole-number arithmetic gives the same V, only faster.
-    std::uint64_t wholeValue = 0;
-    bool whole = true;
-    Extended80 value = 0;
-    bool mantissaSeen = false;
-    long long fractionalDigits = 0;
-    const auto takeDigits = [&](bool fractional) {
-        for (; at < size && IsDigit(text[at]); ++at) {
-            mantissaSeen = true;
-            if (fractional) ++fractionalDigits;
-            const unsigned digit = static_cast<unsigned>(text[at] - '0');
-            if (whole) {
-                if (wholeValue <= (UINT64_MAX - digit) / 10) {
-                    wholeValue = wholeValue * 10 + digit;
-                    continue;
-                }
-                whole = false;
-                value = static_cast<Extended80>(wholeValue);
-            }
-            // Once out of range the text is refused; only the grammar is left to check.
-            if (!std::isinf(value)) {
-                value = value * 10;
-                value = value + digit;
-            }
-        }
-    };
-    takeDigits(false);
-    if (!mark.empty() && text.compare(at, mark.size(), mark) == 0) {
-        at += mark.size();
-        mantissaSeen = true;
-        takeDigits(true);
+    Extended80 value;
+    if (const std::optional<std::uint64_t> digits = WholeDigits(*parts);
+        digits && scale >= -MaximumExactScale && scale <= MaximumExactScale) {
+        value = ExactlyScaled(*digits, scale);
+    } else {
+        const TFloatingPointScope scope;
+        value = AccumulateDigits(*parts);
+        if (std::isinf(value)) RejectNumberText(text);
+        value = scale <= ScaleFloor ? 0 : ScaleByPowerOfTen(value, scale);
+        if (std::isinf(value)) RejectNumberText(text);
     }
-    if (!mantissaSeen) RejectNumberText(text);
-    if (whole) value = static_cast<Extended80>(wholeValue);
-
-    int exponent = 0;
-    if (at < size && (text[at] == 'E' || text[at] == 'e')) {
-        ++at;
-        bool exponentNegative = false;
-        if (at < size && (text[at] == '+' || text[at] == '-')) exponentNegative = text[at++] == '-';
-        for (; at < size && IsDigit(text[at]) && exponent < ExponentStop; ++at) exponent = exponent * 10 + (text[at] - '0');
-        if (exponentNegative) exponent = -exponent;
-    }
-    skipBlanks();
-    if (at != size || std::isinf(value)) RejectNumberText(text);
-
-    const long long scale = exponent - fractionalDigits;
-    value = scale <= ScaleFloor ? 0 : ScaleByPowerOfTen(value, scale);
-    if (std::isinf(value)) RejectNumberText(text);
-    return negative ? -value : value;
+    return parts->Negative ? -value : value;
 }
 
 std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals,

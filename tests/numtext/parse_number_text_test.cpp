@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -137,6 +140,40 @@ TEST(ParseNumberText, ScaleJustAboveTheFloor) {
     const long double value =
         ParseNumberText("1" + Repeat("0", 4680) + "," + Repeat("0", 120) + "E-4999", UkrainianSettings());
     EXPECT_NEAR(static_cast<double>(value / 1e-319L), 1.0, 1e-15);
+}
+
+// Whole-number mantissas with small scales take a path without the x87; it must give
+// exactly what digit-by-digit extended arithmetic and one exact power of ten give.
+TEST(ParseNumberText, ShortMantissasAgreeWithExtendedArithmetic) {
+    std::mt19937_64 random(7);
+    long double power = 1;
+    std::vector<long double> powers;
+    for (int i = 0; i <= 27; ++i, power *= 10) powers.push_back(power);
+    // Exact ties between two extended values: 2^64 + 9 and 2^64 + 19 with a 65th bit of 1.
+    const std::vector<std::pair<std::string, int>> ties = {{"3689348814741910325", 1}, {"3689348814741910327", 1}};
+    for (std::size_t i = 0; i < 200000; ++i) {
+        std::string digits;
+        int exponent;
+        if (i < ties.size()) {
+            std::tie(digits, exponent) = ties[i];
+        } else {
+            const int digitCount = 1 + static_cast<int>(random() % 20);
+            for (int d = 0; d < digitCount; ++d) digits += static_cast<char>('0' + random() % 10);
+            exponent = static_cast<int>(random() % 47) - 23;
+        }
+        const std::string text = digits + "E" + std::to_string(exponent);
+
+        long double expected = 0;
+        for (const char c : digits) {
+            expected = expected * 10;
+            expected = expected + (c - '0');
+        }
+        expected = exponent < 0 ? expected / powers[static_cast<std::size_t>(-exponent)]
+                                : expected * powers[static_cast<std::size_t>(exponent)];
+        const long double parsed = ParseNumberText(text, UkrainianSettings());
+        ASSERT_TRUE(SameBits(parsed, expected)) << text << ": " << parsed << " instead of " << expected;
+    }
+    ResetFloatingPointEnvironment();
 }
 
 TEST(ParseNumberText, LeavesFloatingPointEnvironmentClean) {
