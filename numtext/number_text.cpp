@@ -210,10 +210,26 @@ Extended80 ExactlyScaled(std::uint64_t digits, long long scale) {
     return RoundToExtended(numerator / power, numerator % power != 0, -shift);
 }
 
+// Up to 18 decimal digits, kept in place: formatting allocates nothing for them.
+class TDigitString {
+public:
+    bool empty() const { return Length == 0; }
+    std::size_t size() const { return Length; }
+    char& operator[](std::size_t index) { return Chars[index]; }
+    char operator[](std::size_t index) const { return Chars[index]; }
+    // Shortens the string, or grows it over digits already written.
+    void resize(std::size_t length) { Length = length; }
+    std::string_view View() const { return {Chars.data(), Length}; }
+
+private:
+    std::array<char, MaximumDigits> Chars{};
+    std::size_t Length = 0;
+};
+
 // The value as at most 18 significant decimal digits: |v| is about 0.digits x 10^Exponent.
 // An empty digit string is zero.
 struct TDecimalDigits {
-    std::string Digits;
+    TDigitString Digits;
     int Exponent = 0;
     bool Negative = false;
 };
@@ -238,15 +254,15 @@ TDecimalDigits EighteenDigits(Extended80 value) {
             break;
         }
     }
+    // A whole number that reached 10^18 is written as 1 and seventeen zeros, one decade up.
+    auto number = static_cast<std::uint64_t>(whole);
     if (whole == 1e18L) {
-        result.Digits = "1" + std::string(MaximumDigits - 1, '0');
+        number /= 10;
         ++exponent;
-    } else {
-        auto number = static_cast<std::uint64_t>(whole);
-        result.Digits.assign(MaximumDigits, '0');
-        for (int i = MaximumDigits - 1; i >= 0; --i, number /= 10) {
-            result.Digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + number % 10);
-        }
+    }
+    result.Digits.resize(MaximumDigits);
+    for (int i = MaximumDigits - 1; i >= 0; --i, number /= 10) {
+        result.Digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + number % 10);
     }
     result.Exponent = exponent;
     return result;
@@ -261,7 +277,7 @@ void KeepShownDigits(TDecimalDigits& number, int precision, int decimals) {
     if (shown < 0) return countAsZero();
     shown = std::min(shown, precision);
     if (shown < MaximumDigits) {
-        std::string& digits = number.Digits;
+        TDigitString& digits = number.Digits;
         const bool roundUp = digits[static_cast<std::size_t>(shown)] >= '5';
         if (shown == 0 && !roundUp) return countAsZero();
         digits.resize(static_cast<std::size_t>(shown));
@@ -276,15 +292,17 @@ void KeepShownDigits(TDecimalDigits& number, int precision, int decimals) {
             }
         }
         if (carryPastFirst) {
-            digits = "1";
+            digits[0] = '1';
+            digits.resize(1);
             ++number.Exponent;
         }
     }
-    const std::size_t last = number.Digits.find_last_not_of('0');
-    number.Digits.resize(last == std::string::npos ? 0 : last + 1);
+    std::size_t length = number.Digits.size();
+    while (length > 0 && number.Digits[length - 1] == '0') --length;
+    number.Digits.resize(length);
 }
 
-char DigitAt(const std::string& digits, std::size_t index) {
+char DigitAt(const TDigitString& digits, std::size_t index) {
     return index < digits.size() ? digits[index] : '0';
 }
 
@@ -293,7 +311,7 @@ std::string ExponentForm(const TDecimalDigits& number, int decimals, const TRegi
     text += number.Digits[0];
     if (number.Digits.size() > 1) {
         text += settings.DecimalMark;
-        text.append(number.Digits, 1);
+        text.append(number.Digits.View().substr(1));
     }
     text += 'E';
     std::string exponent;
