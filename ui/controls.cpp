@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <limits>
 
 #include "numtext/regional_settings.h"
 #include "ui/caption.h"
@@ -72,6 +73,7 @@ void TImage::paintEvent(QPaintEvent*) {
 }
 
 TLabeledEdit::TLabeledEdit(const QString& labelCaption, QWidget* parent) : QLineEdit(parent), Label(new TLabel(parent)) {
+    setMaxLength(std::numeric_limits<int>::max());
     Label->SetAutoSize(true);
     Label->SetCaption(labelCaption);
     Label->installEventFilter(this);

@@ -16,6 +16,7 @@ void ShowErrorBox(const QString& message) {
     QWidget* owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), ErrorBoxText(message),
                     QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     // Not every window system hands the activation back when the box closes;
     // the owner's activation then puts the focus back by the window's rules.

@@ -19,7 +19,7 @@ TEST_F(FormTest, TabAndShiftTabCycleThroughTheTabOrder) {
 }
 
 TEST_F(FormTest, CtrlTabAndAltCombinationsMoveNothing) {
-    for (QWidget* start : std::vector<QWidget*>{Form.LabeledEdit1, Form.Button1}) {
+    for (QWidget* start : std::vector<QWidget*>{Form.LabeledEdit1, Form.Button1, Form.Memo1}) {
         start->setFocus();
         for (const Qt::KeyboardModifiers modifiers :
              {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),

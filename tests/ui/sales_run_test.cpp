@@ -55,11 +55,12 @@ TEST_F(FormTest, FourGoodsByKeyboardLogTwelveLinesAndLockTheEntry) {
 }
 
 TEST_F(FormTest, AnInvalidPriceShowsTheErrorBoxAndKeepsTheEntry) {
-    TypeSale("abc", "1");
+    TypeSale("<b>abc", "1");
     const auto box = RunExpectingBox([&] { Key(Qt::Key_Return); });
     ASSERT_TRUE(box);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-    EXPECT_EQ(box->Text, u"'abc' is not a valid floating point value.");
+    EXPECT_EQ(box->Text, u"'<b>abc' is not a valid floating point value.");
+    EXPECT_EQ(box->Format, Qt::PlainText);
     EXPECT_EQ(box->Caption, ProgramTitle());
     EXPECT_EQ(box->Caption, u"ui_tests");
     EXPECT_EQ(box->Icon, QMessageBox::Critical);
@@ -68,7 +69,7 @@ TEST_F(FormTest, AnInvalidPriceShowsTheErrorBoxAndKeepsTheEntry) {
     EXPECT_EQ(box->Owner, &Form);
 
     EXPECT_EQ(QApplication::focusWidget(), Form.Button1);
-    EXPECT_EQ(Form.LabeledEdit1->text(), u"abc");
+    EXPECT_EQ(Form.LabeledEdit1->text(), u"<b>abc");
     EXPECT_TRUE(Form.Memo1->toPlainText().isEmpty());
     EXPECT_EQ(Form.Ledger().EntryIndex, 1);
 }

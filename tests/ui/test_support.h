@@ -18,6 +18,7 @@ inline TRegionalSettings UkrainianSettings() { return {",", "\u202F", "грн.",
 // What a message box showed before the watchdog pressed its OK button.
 struct TShownBox {
     QString Text;
+    Qt::TextFormat Format;
     QString Caption;
     QMessageBox::Icon Icon;
     QList<QAbstractButton*>::size_type ButtonCount;
