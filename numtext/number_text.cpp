@@ -385,14 +385,15 @@ Extended80 ParseNumberText(const std::string& text, const TRegionalSettings& set
 
 std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals,
                              const TRegionalSettings& settings) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     precision = std::clamp(precision, 2, MaximumDigits);
     decimals = std::clamp(decimals, 0, MaximumDigits);
 
     TDecimalDigits number;
     {
+        // Inside the scope: comparing a signalling NaN raises the invalid flag, which the scope clears.
         const TFloatingPointScope scope;
+        if (std::isnan(value)) return "NAN";
+        if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
         number = EighteenDigits(value);
     }
     KeepShownDigits(number, precision, decimals);

@@ -141,6 +141,14 @@ TEST(FormatNumberText, NonFiniteValues) {
     }
 }
 
+// Found by fuzzing: comparing a signalling NaN left the invalid-operation flag pending.
+TEST(FormatNumberText, SignallingNaNLeavesNoFlagPending) {
+    ResetFloatingPointEnvironment();
+    const long double signalling = std::numeric_limits<long double>::signaling_NaN();
+    EXPECT_EQ(FormatNumberText(signalling, NumberTextStyle::Number, 6, 0, UkrainianSettings()), "NAN");
+    EXPECT_TRUE(IsStartupFloatingPointEnvironment());
+}
+
 TEST(FormatNumberText, MultiByteGroupMark) {
     const TRegionalSettings settings = {",", "\u202F", "грн.", 3, 8};
     EXPECT_EQ(CurrencyText(1234.5L, settings), "1\u202F234,50 грн.");
