@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -20,6 +21,10 @@ void TLabel::SetCaption(const QString& caption) {
     CaptionText = caption;
     AdjustSize();
     update();
+    // A label named on its own says its caption as description.
+    QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
+                                                              : QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TLabel::SetAlignment(Qt::Alignment alignment) {
@@ -77,6 +82,7 @@ TLabeledEdit::TLabeledEdit(const QString& labelCaption, QWidget* parent) : QLine
     Label->SetAutoSize(true);
     Label->SetCaption(labelCaption);
     Label->installEventFilter(this);
+    setAccessibleName(labelCaption);
     PlaceLabel();
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "numtext/exceptions.h"
+#include "ui/accessibility.h"
 #include "ui/error_box.h"
 #include "ui/program_resources.h"
 #include "ui/window_fonts.h"
@@ -24,6 +25,7 @@ QPalette ButtonFacePalette(QPalette palette) {
 }  // namespace
 
 TForm1::TForm1() {
+    InstallAccessibility();
     setWindowTitle(QStringLiteral("К-07"));
     setPalette(ButtonFacePalette(palette()));
     setAutoFillBackground(true);
@@ -33,6 +35,7 @@ TForm1::TForm1() {
     Image1 = new TImage(this);
     Image1->setGeometry(8, 8, 105, 105);
     Image1->SetPicture(LaptopPicture());
+    Image1->setAccessibleName(QStringLiteral("Ноутбук із синьо-жовтою емблемою на екрані"));
 
     Label1 = new TLabel(this);
     Label1->setGeometry(128, 8, 137, 25);
@@ -48,6 +51,7 @@ TForm1::TForm1() {
     QPalette maroonText = Label2->palette();
     maroonText.setColor(QPalette::WindowText, Maroon);
     Label2->setPalette(maroonText);
+    Label2->setAccessibleName(QStringLiteral("Загальна сума"));
 
     LabeledEdit1 = new TLabeledEdit(QStringLiteral("Ціна (в грн.):"), this);
     LabeledEdit1->setGeometry(187, 45, 81, 21);
@@ -63,6 +67,7 @@ TForm1::TForm1() {
 
     Memo1 = new TMemo(this);
     Memo1->setGeometry(280, 4, 113, 229);
+    Memo1->setAccessibleName(QStringLiteral("Журнал продажів"));
 
     TabOrder = {LabeledEdit1, LabeledEdit2, Button1, Button2, Memo1};
     for (std::size_t i = 1; i < TabOrder.size(); ++i) setTabOrder(TabOrder[i - 1], TabOrder[i]);
