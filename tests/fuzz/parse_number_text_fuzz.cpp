@@ -155,6 +155,12 @@ void CheckAgainstGrammar(const std::string& text, const TRegionalSettings& setti
     const std::string decimal = (match->Negative ? "-0." : "0.") + significant + "e" + std::to_string(magnitude);
     const Extended80 nearest = strtold_l(decimal.c_str(), nullptr, CLocale());
     if (!std::isfinite(nearest)) return;
+    // Digits below 2^64 accumulate exactly and 10^27 is the last exact power of ten, so
+    // within both the value is rounded once: it must be the nearest extended value.
+    const bool below264 = length < 20 || (length == 20 && significant <= "18446744073709551615");
+    if (below264 && scale >= -27 && scale <= 27) {
+        Expect(SameBits(value, nearest), "a value rounded once is the nearest one", text);
+    }
     // Up to 19 digits accumulate exactly; each further digit rounds twice; scaling rounds
     // up to six times with three inexact factors; a subnormal result adds a rounding of its own.
     const long long roundings = 2 * std::max(0LL, length - 19) + 12;
