@@ -49,7 +49,7 @@ const std::vector<long double>& Values() {
 }
 
 void ParseOurs(benchmark::State& state) {
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         for (const std::string& text : Texts()) benchmark::DoNotOptimize(ParseNumberText(text, PointSettings));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(Texts().size()));
@@ -57,7 +57,7 @@ void ParseOurs(benchmark::State& state) {
 
 void ParseStrtold(benchmark::State& state) {
     const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         for (const std::string& text : Texts()) benchmark::DoNotOptimize(strtold_l(text.c_str(), nullptr, c));
     }
     freelocale(c);
@@ -65,7 +65,7 @@ void ParseStrtold(benchmark::State& state) {
 }
 
 void FormatOurs(benchmark::State& state) {
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         for (const long double value : Values()) {
             benchmark::DoNotOptimize(FormatNumberText(value, NumberTextStyle::Currency, 6, 2, PointSettings));
         }
@@ -75,7 +75,7 @@ void FormatOurs(benchmark::State& state) {
 
 void FormatSnprintf(benchmark::State& state) {
     char buffer[64];
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         for (const long double value : Values()) {
             benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.18Le", value));
             benchmark::DoNotOptimize(std::string(buffer));
