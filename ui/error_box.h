@@ -5,6 +5,8 @@
 #include <QString>
 #include <exception>
 
+#include "numtext/exceptions.h"
+
 // The message with a full stop added when its last character's code is
 // above that of '.'.
 QString ErrorBoxText(const QString& message);
@@ -14,10 +16,14 @@ QString ErrorBoxText(const QString& message);
 // active window, and waits for the user.
 void ShowErrorBox(const QString& message);
 
+// The program's own errors carry their whole message, NUL characters of a
+// quoted text included; what() would stop at the first of them.
 template <typename Action>
 void RunAction(Action&& action) noexcept {
     try {
         action();
+    } catch (const Exception& error) {
+        ShowErrorBox(QString::fromStdString(error.message()));
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
     }

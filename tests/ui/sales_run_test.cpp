@@ -98,6 +98,16 @@ TEST_F(FormTest, TheFourthEntryAfterAnEarlyTotalEndsWithTheFocusError) {
     EXPECT_EQ(Form.Label2->Caption(), u"Всього продано товарів\rна суму 55,00 грн.");
 }
 
+// Regression: the box once showed the message only up to a NUL in the quoted text.
+TEST_F(FormTest, ARefusedTextIsQuotedWholeEvenWithANulCharacter) {
+    using namespace std::string_literals;
+    Form.LabeledEdit1->setText(QString::fromStdString("1\0"s "2"));
+    Form.LabeledEdit2->setText(QStringLiteral("1"));
+    const auto box = RunExpectingBox([&] { Click(Form.Button1); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Text, QString::fromStdString("'1\0"s "2' is not a valid floating point value."));
+}
+
 TEST_F(FormTest, ALoggedLineFollowsTextTypedIntoTheLogPaneOnALineOfItsOwn) {
     Click(Form.Memo1);
     Type("note");
