@@ -89,13 +89,17 @@ BENCHMARK(ParseStrtold);
 BENCHMARK(FormatOurs);
 BENCHMARK(FormatSnprintf);
 
-// Keeps each benchmark's time per iteration so the ratios can be printed.
+// Keeps each benchmark's time per iteration (the median, with repetitions) so
+// the ratios can be printed.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> Times;
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            Times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };

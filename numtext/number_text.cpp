@@ -103,11 +103,17 @@ std::optional<TNumberTextParts> MatchNumberText(const std::string& text, const s
     return parts;
 }
 
+// Whether value * 10 + digit stays below 2^64.
+bool FitsAnotherDigit(std::uint64_t value, std::uint64_t digit) {
+    constexpr std::uint64_t Limit = UINT64_MAX / 10;  // 1844674407370955161, and UINT64_MAX ends in 5
+    return value < Limit || (value == Limit && digit <= UINT64_MAX % 10);
+}
+
 // Appends the run's digits to a whole number; false when it would not fit 64 bits.
 bool AppendDigits(std::string_view run, std::uint64_t& value) {
     for (const char c : run) {
         const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return false;
+        if (!FitsAnotherDigit(value, digit)) return false;
         value = value * 10 + digit;
     }
     return true;
@@ -130,7 +136,7 @@ Extended80 AccumulateDigits(const TNumberTextParts& parts) {
         for (const char c : run) {
             const auto digit = static_cast<unsigned>(c - '0');
             if (exact) {
-                if (whole <= (UINT64_MAX - digit) / 10) {
+                if (FitsAnotherDigit(whole, static_cast<std::uint64_t>(digit))) {
                     whole = whole * 10 + digit;
                     continue;
                 }

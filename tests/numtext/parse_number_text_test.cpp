@@ -149,13 +149,17 @@ TEST(ParseNumberText, ShortMantissasAgreeWithExtendedArithmetic) {
     long double power = 1;
     std::vector<long double> powers;
     for (int i = 0; i <= 27; ++i, power *= 10) powers.push_back(power);
-    // Exact ties between two extended values: 2^64 + 9 and 2^64 + 19 with a 65th bit of 1.
-    const std::vector<std::pair<std::string, int>> ties = {{"3689348814741910325", 1}, {"3689348814741910327", 1}};
+    // Exact ties between two extended values (2^64 + 9 and 2^64 + 19, a 65th bit of 1),
+    // and mantissas at the edge of 64 bits: 2^64 - 1 and 2^64.
+    const std::vector<std::pair<std::string, int>> boundaries = {{"3689348814741910325", 1},
+                                                                 {"3689348814741910327", 1},
+                                                                 {"18446744073709551615", -3},
+                                                                 {"18446744073709551616", -3}};
     for (std::size_t i = 0; i < 200000; ++i) {
         std::string digits;
         int exponent;
-        if (i < ties.size()) {
-            std::tie(digits, exponent) = ties[i];
+        if (i < boundaries.size()) {
+            std::tie(digits, exponent) = boundaries[i];
         } else {
             const int digitCount = 1 + static_cast<int>(random() % 20);
             for (int d = 0; d < digitCount; ++d) digits += static_cast<char>('0' + random() % 10);
