@@ -158,8 +158,9 @@ Extended80 AccumulateDigits(const TNumberTextParts& parts) {
 // no floating-point instruction, so the environment is not touched at all.
 constexpr long long MaximumExactScale = 18;
 
-constexpr std::array<std::uint64_t, MaximumExactScale + 1> WholePowersOfTen = [] {
-    std::array<std::uint64_t, MaximumExactScale + 1> powers{};
+// 10^0 .. 10^19, every power of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
     std::uint64_t power = 1;
     for (std::uint64_t& entry : powers) {
         entry = power;
@@ -175,6 +176,12 @@ int BitLength(unsigned __int128 value) {
     return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
 
+// A value significand * 2^Scale with a 64-bit significand whose top bit is set.
+struct TBinaryParts {
+    std::uint64_t Significand;
+    int Scale;
+};
+
 // The Extended80 whose significand is `significand` (top bit set) times 2^(exponent - 63).
 Extended80 FromParts(std::uint64_t significand, int exponent) {
     struct {
@@ -186,13 +193,11 @@ Extended80 FromParts(std::uint64_t significand, int exponent) {
     return value;
 }
 
-// (quotient + f) * 2^binaryScale rounded to 64 significant bits, where 0 <= f < 1 and
-// `remainderNonZero` tells whether f > 0; a quotient of 64 bits or less must be exact.
-Extended80 RoundToExtended(unsigned __int128 quotient, bool remainderNonZero, int binaryScale) {
+// quotient + f (0 <= f < 1, `remainderNonZero` telling whether f > 0) rounded to 64
+// significant bits, to nearest with ties to even; a quotient of 64 bits or less must be exact.
+TBinaryParts RoundTo64Bits(unsigned __int128 quotient, bool remainderNonZero) {
     const int length = BitLength(quotient);
-    if (length <= 64) {
-        return FromParts(static_cast<std::uint64_t>(quotient << (64 - length)), binaryScale + length - 1);
-    }
+    if (length <= 64) return {static_cast<std::uint64_t>(quotient << (64 - length)), length - 64};
     int dropped = length - 64;
     auto significand = static_cast<std::uint64_t>(quotient >> dropped);
     const unsigned __int128 rest = quotient & ((static_cast<unsigned __int128>(1) << dropped) - 1);
@@ -203,7 +208,13 @@ Extended80 RoundToExtended(unsigned __int128 quotient, bool remainderNonZero, in
             ++dropped;
         }
     }
-    return FromParts(significand, binaryScale + dropped + 63);
+    return {significand, dropped};
+}
+
+// The same, times 2^binaryScale, as an Extended80 (the range is the caller's to keep).
+Extended80 RoundToExtended(unsigned __int128 quotient, bool remainderNonZero, int binaryScale) {
+    const TBinaryParts parts = RoundTo64Bits(quotient, remainderNonZero);
+    return FromParts(parts.Significand, binaryScale + parts.Scale + 63);
 }
 
 Extended80 ExactlyScaled(std::uint64_t digits, long long scale) {
@@ -240,29 +251,89 @@ struct TDecimalDigits {
     bool Negative = false;
 };
 
-TDecimalDigits EighteenDigits(Extended80 value) {
-    TDecimalDigits result;
-    if (value == 0) return result;
-    result.Negative = std::signbit(value);
-    const Extended80 magnitude = std::fabs(value);
+// The fields of an Extended80, read from its bits without any floating-point instruction.
+struct TExtendedFields {
+    std::uint64_t Significand;
+    int ExponentField;
+    bool Negative;
+};
 
-    // An estimate within one of the exact exponent; the loop settles it so that the
-    // whole number has 18 digits, which also gives values just below a power of ten one answer.
-    int exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * 0.30102999566398120)) + 1;
-    Extended80 whole;
+TExtendedFields FieldsOf(Extended80 value) {
+    struct {
+        std::uint64_t Significand;
+        std::uint16_t SignAndExponent;
+    } bits{};
+    std::memcpy(&bits, &value, 10);
+    return {bits.Significand, bits.SignAndExponent & 0x7FFF, (bits.SignAndExponent & 0x8000) != 0};
+}
+
+constexpr int ExponentBias = 16383;
+constexpr int InfiniteExponentField = 0x7FFF;
+
+bool IsNormal(const TExtendedFields& fields) {
+    return fields.ExponentField != 0 && fields.ExponentField != InfiniteExponentField &&
+           (fields.Significand >> 63) != 0;
+}
+
+// round(round64(|v| * 10^power)), the two roundings to nearest with ties to even that the
+// x87 makes of the product and of frndint, done in whole numbers; for a normal value and
+// 0 <= power <= 19 only, and only while the result fits 64 bits.
+std::optional<std::uint64_t> ExactlyScaledWhole(const TExtendedFields& fields, int power) {
+    if (power < 0 || power >= static_cast<int>(WholePowersOfTen.size())) return std::nullopt;
+    const TBinaryParts product = RoundTo64Bits(
+        static_cast<unsigned __int128>(fields.Significand) * WholePowersOfTen[static_cast<std::size_t>(power)], false);
+    const int scale = product.Scale + fields.ExponentField - ExponentBias - 63;
+    if (scale > 0) return std::nullopt;
+    if (scale == 0) return product.Significand;
+    if (scale < -64) return 0;
+    const int dropped = -scale;
+    const unsigned __int128 significand = product.Significand;
+    auto whole = static_cast<std::uint64_t>(significand >> dropped);
+    const unsigned __int128 rest = significand & ((static_cast<unsigned __int128>(1) << dropped) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (dropped - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    return whole;
+}
+
+TDecimalDigits EighteenDigits(Extended80 value, const TExtendedFields& fields) {
+    TDecimalDigits result;
+    if (fields.ExponentField == 0 && fields.Significand == 0) return result;
+    result.Negative = fields.Negative;
+
+    // |v| * 10^(18 - E) rounded to a whole number: exactly in whole numbers where that is
+    // possible, else on the x87, whose scope is then opened once.
+    std::optional<TFloatingPointScope> scope;
+    const Extended80 magnitude = result.Negative ? -value : value;
+    const auto scaledWhole = [&](int exponent) {
+        if (IsNormal(fields)) {
+            if (const auto whole = ExactlyScaledWhole(fields, MaximumDigits - exponent)) return *whole;
+        }
+        if (!scope) scope.emplace();
+        return static_cast<std::uint64_t>(RoundToWhole(ScaleByPowerOfTen(magnitude, MaximumDigits - exponent)));
+    };
+
+    // An estimate within one of the exact exponent (floor(e2 * log10 2) + 1, in whole
+    // numbers so that no flag is raised); the loop settles it so that the whole number has
+    // 18 digits, which also gives values just below a power of ten one answer.
+    const std::int64_t binaryExponent =
+        std::max(fields.ExponentField, 1) - ExponentBias - __builtin_clzll(fields.Significand);
+    constexpr std::int64_t Log10Of2Times2To32 = 1292913986;
+    int exponent = static_cast<int>((binaryExponent * Log10Of2Times2To32) >> 32) + 1;
+    constexpr std::uint64_t Smallest = WholePowersOfTen[MaximumDigits - 1];
+    constexpr std::uint64_t Carried = WholePowersOfTen[MaximumDigits];
+    std::uint64_t number;
     for (;;) {
-        whole = RoundToWhole(ScaleByPowerOfTen(magnitude, MaximumDigits - exponent));
-        if (whole < 1e17L) {
+        number = scaledWhole(exponent);
+        if (number < Smallest) {
             --exponent;
-        } else if (whole > 1e18L) {
+        } else if (number > Carried) {
             ++exponent;
         } else {
             break;
         }
     }
     // A whole number that reached 10^18 is written as 1 and seventeen zeros, one decade up.
-    auto number = static_cast<std::uint64_t>(whole);
-    if (whole == 1e18L) {
+    if (number == Carried) {
         number /= 10;
         ++exponent;
     }
@@ -394,14 +465,15 @@ std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precis
     precision = std::clamp(precision, 2, MaximumDigits);
     decimals = std::clamp(decimals, 0, MaximumDigits);
 
-    TDecimalDigits number;
-    {
-        // Inside the scope: comparing a signalling NaN raises the invalid flag, which the scope clears.
-        const TFloatingPointScope scope;
-        if (std::isnan(value)) return "NAN";
-        if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-        number = EighteenDigits(value);
+    // Told apart by their bits: comparing a signalling NaN would raise the invalid flag.
+    const TExtendedFields fields = FieldsOf(value);
+    if (fields.ExponentField == InfiniteExponentField) {
+        if (fields.Significand != UINT64_C(1) << 63) return "NAN";
+        return fields.Negative ? "-INF" : "INF";
     }
+    // An unnormal (no integer bit, exponent not zero) is no number to the x87 either.
+    if (fields.ExponentField != 0 && (fields.Significand >> 63) == 0) return "NAN";
+    TDecimalDigits number = EighteenDigits(value, fields);
     KeepShownDigits(number, precision, decimals);
     if (number.Digits.empty()) number = TDecimalDigits{};
     if (number.Exponent > precision) return ExponentForm(number, decimals, settings);

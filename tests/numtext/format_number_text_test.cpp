@@ -1,6 +1,8 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -162,3 +164,46 @@ TEST(FormatNumberText, LeavesFloatingPointEnvironmentClean) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 18 digits and the exponent as the x87 makes them: |v| * 10^(18 - E) with an exact
+// power of ten, rounded to a whole number by nearbyint, E settled so that it has 18 digits.
+std::pair<std::string, int> ReferenceDigits(double value) {
+    long double power = 1;
+    std::vector<long double> powers;
+    for (int i = 0; i <= 18; ++i, power *= 10) powers.push_back(power);
+    int exponent = 1;
+    while (std::fabs(value) >= static_cast<double>(powers[static_cast<std::size_t>(exponent)])) ++exponent;
+    const long double whole = std::nearbyint(std::fabs(static_cast<long double>(value)) *
+                                             powers[static_cast<std::size_t>(18 - exponent)]);
+    if (whole == 1e18L) return {"1", exponent + 1};
+    std::string digits = std::to_string(static_cast<unsigned long long>(whole));
+    while (digits.back() == '0') digits.pop_back();
+    return {digits, exponent};
+}
+
+}  // namespace
+
+// Values of 1 to 10^18 take a path in whole numbers; with precision and decimals 18 the text
+// shows all 18 digits, which must be those of extended arithmetic, ties to even included.
+TEST(FormatNumberText, EighteenDigitsAgreeWithExtendedArithmetic) {
+    const TRegionalSettings plain = {",", "", "", 0, 0};
+    std::mt19937_64 random(11);
+    // Exact ties of the whole-number rounding: 1 + odd / 2^18 times 10^17 ends in .5.
+    std::vector<double> values = {1 + 1.0 / (1 << 18), 1 + 3.0 / (1 << 18), 9.999999999999999e17, 1.0};
+    for (int i = 0; i < 100000; ++i) {
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 18));
+        values.push_back(magnitude * (1 + 9 * static_cast<double>(random() % 1000000007) / 1000000007.0));
+    }
+    for (const double value : values) {
+        if (value >= 1e18) continue;
+        const std::string text = FormatNumberText(value, NumberTextStyle::Number, 18, 18, plain);
+        const std::size_t mark = text.find(',');
+        std::string digits = text.substr(0, mark) + text.substr(mark + 1);
+        while (digits.back() == '0') digits.pop_back();
+        const auto [expectedDigits, expectedExponent] = ReferenceDigits(value);
+        ASSERT_EQ(digits, expectedDigits) << "value " << value;
+        ASSERT_EQ(static_cast<int>(mark), expectedExponent) << "value " << value;
+    }
+}
