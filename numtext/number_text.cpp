@@ -217,6 +217,21 @@ Extended80 RoundToExtended(unsigned __int128 quotient, bool remainderNonZero, in
     return FromParts(parts.Significand, binaryScale + parts.Scale + 63);
 }
 
+// A 128-bit number divided by a 64-bit one, as two hardware divisions (long division by
+// halves); the library's general 128-bit division is several times slower.
+unsigned __int128 DivideByWhole(unsigned __int128 numerator, std::uint64_t divisor, std::uint64_t& remainder) {
+    const auto high = static_cast<std::uint64_t>(numerator >> 64);
+    const auto low = static_cast<std::uint64_t>(numerator);
+    const std::uint64_t highQuotient = high / divisor;
+    std::uint64_t lowQuotient;
+    // The high remainder is below the divisor, so the low quotient fits 64 bits.
+    __asm__("divq %[divisor]"
+            : "=a"(lowQuotient), "=d"(remainder)
+            : "a"(low), "d"(high % divisor), [divisor] "rm"(divisor)
+            : "cc");
+    return (static_cast<unsigned __int128>(highQuotient) << 64) | lowQuotient;
+}
+
 Extended80 ExactlyScaled(std::uint64_t digits, long long scale) {
     if (digits == 0) return 0;
     const std::uint64_t power = WholePowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
@@ -224,7 +239,9 @@ Extended80 ExactlyScaled(std::uint64_t digits, long long scale) {
     // Enough quotient bits (66 or more) that the rounding bit and the sticky remainder decide.
     const int shift = 66 + BitLength(power) - BitLength(digits);
     const unsigned __int128 numerator = static_cast<unsigned __int128>(digits) << shift;
-    return RoundToExtended(numerator / power, numerator % power != 0, -shift);
+    std::uint64_t remainder;
+    const unsigned __int128 quotient = DivideByWhole(numerator, power, remainder);
+    return RoundToExtended(quotient, remainder != 0, -shift);
 }
 
 // Up to 18 decimal digits, kept in place: formatting allocates nothing for them.
