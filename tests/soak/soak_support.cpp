@@ -24,12 +24,14 @@ void TBoxAnswerer::Poll() {
         if (box == nullptr || !box->isVisible()) continue;
         const QRect available = box->screen()->availableGeometry();
         QAbstractButton* ok = box->button(QMessageBox::Ok);
-        Boxes.push_back({box->text(), box->windowTitle(), box->icon(), box->buttons().size(), ok != nullptr,
-                         available.contains(box->frameGeometry()),
-                         Form != nullptr ? Form->LabeledEdit1->text() : QString(),
-                         Form != nullptr ? Form->LabeledEdit2->text() : QString(), Clock.elapsed()});
+        TAnsweredBox answered{box->text(), box->windowTitle(), box->icon(), box->buttons().size(), ok != nullptr,
+                              available.contains(box->frameGeometry()), false,
+                              Form != nullptr ? Form->LabeledEdit1->text() : QString(),
+                              Form != nullptr ? Form->LabeledEdit2->text() : QString(), Clock.elapsed()};
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-        if (box->isVisible()) box->reject();
+        answered.ClosedByEnter = !box->isVisible();
+        if (!answered.ClosedByEnter) box->reject();
+        Boxes.push_back(answered);
         return;
     }
 }

@@ -27,6 +27,7 @@ struct TAnsweredBox {
     qsizetype ButtonCount;
     bool HasOkButton;
     bool FitsOnScreen;
+    bool ClosedByEnter;
     // The texts of the two fields while the box was open.
     QString Price;
     QString Quantity;

@@ -1,0 +1,92 @@
+// Odd texts through the real widgets: pasted into the price field and entered
+// with the keyboard, each must end in the standard error box quoting the whole
+// text, quickly, in a box that fits on the screen and that Enter closes; the
+// window then records the next sale normally.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "numtext/regional_settings.h"
+#include "soak_support.h"
+
+namespace {
+
+class OddInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegionalSettings = {",", "\u202F", "грн.", 3, 8};
+        TBoxAnswerer::Instance().Watch(&Form);
+        ASSERT_TRUE(ShowAndActivate(Form));
+    }
+    void TearDown() override { TBoxAnswerer::Instance().Watch(nullptr); }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Form.windowHandle(), key, modifiers);
+    }
+    void Type(const char* text) {
+        for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(Form.windowHandle(), *c);
+    }
+
+    // The price pasted into its field, quantity 1, and Enter on the enter button;
+    // the milliseconds from Enter to the box, which must be the only one.
+    std::optional<TAnsweredBox> EnterPastedPrice(const QString& price) {
+        QGuiApplication::clipboard()->setText(price);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        Key(Qt::Key_Tab);
+        Type("1");
+        Key(Qt::Key_Tab);
+        TBoxAnswerer& answerer = TBoxAnswerer::Instance();
+        answerer.Restart();
+        Key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (answerer.Answered().size() != 1) return std::nullopt;
+        return answerer.Answered().front();
+    }
+
+    // After a refused price the focus is back in the window; Shift+Tab twice selects the
+    // price field's text, so typing replaces it.
+    void ExpectNextSaleRecorded() {
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
+        Type("5");
+        Key(Qt::Key_Tab);
+        Type("2");
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(Form.Ledger().EntryIndex, 2);
+        EXPECT_EQ(Form.Ledger().TotalCost, 10.0);
+        EXPECT_EQ(Form.LoggedLines.size(), 3u);
+    }
+
+    TObservedForm Form;
+};
+
+void ExpectRefusedInAUsableBox(const std::optional<TAnsweredBox>& box, const QString& text) {
+    ASSERT_TRUE(box.has_value()) << "no box, or more than one";
+    EXPECT_EQ(box->Price, text) << "the field does not hold the pasted text";
+    EXPECT_TRUE(box->Text == RefusedTextMessage(text)) << "the box does not quote the whole text";
+    EXPECT_TRUE(box->FitsOnScreen);
+    EXPECT_TRUE(box->ClosedByEnter);
+    EXPECT_LT(box->MillisecondsSinceStart, 1000);
+}
+
+class OddTextTest : public OddInputTest, public ::testing::WithParamInterface<std::u16string> {};
+
+TEST_P(OddTextTest, IsRefusedWithItsExactTextQuoted) {
+    const QString text = QString::fromStdU16String(GetParam());
+    ExpectRefusedInAUsableBox(EnterPastedPrice(text), text);
+    ExpectNextSaleRecorded();
+}
+
+// Each near a number, so only the odd character makes it invalid.
+INSTANTIATE_TEST_SUITE_P(OddCharacters, OddTextTest,
+                         ::testing::Values(std::u16string(u"1\u00002", 3), u"\t5", u"5\t", u"\u00A05", u"5\u00A0",
+                                           u"5\u202F000", u"5\u0301", u"\u202E5", u"5\u200F", u"\u0665",
+                                           u"\U0001F600" "5", u"5\uFEFF"));
+
+}  // namespace
