@@ -13,10 +13,13 @@ Extended80 ParseField(const TSalesWindow& window, TControl field) {
 
 }  // namespace
 
+// The smallest magnitude that rounds to infinity as a double: the largest double plus
+// half a unit in its last place. Checked before narrowing, which is undefined beyond it.
+constexpr long double DoubleOverflowThreshold = 0x1.fffffffffffff8p1023L;
+
 double NarrowToDouble(long double value) {
-    const double narrowed = static_cast<double>(value);
-    if (std::isinf(narrowed) && !std::isinf(value)) throw EOverflow();
-    return narrowed;
+    if (std::fabs(value) >= DoubleOverflowThreshold) throw EOverflow();
+    return static_cast<double>(value);
 }
 
 std::string CurrencyText(double value) { return FormatNumberText(value, NumberTextStyle::Currency, 6, 2); }

@@ -197,6 +197,32 @@ INSTANTIATE_TEST_SUITE_P(Runs, SalesLedgerRun, testing::ValuesIn(Runs), [](const
     return name;
 });
 
+// Narrowing an extended value to a double, at the edges of the double range.
+TEST(SalesLedger, NarrowingAtTheEdgesOfTheDoubleRange) {
+    const struct {
+        long double Value;
+        std::optional<double> Narrowed;  // none: EOverflow
+    } cases[] = {
+        {0x1.fffffffffffffp1023L, 0x1.fffffffffffffp1023},     // the largest double
+        {0x1.fffffffffffff7fep1023L, 0x1.fffffffffffffp1023},  // just below the half unit
+        {0x1.fffffffffffff8p1023L, std::nullopt},              // half a unit above: rounds away
+        {-0x1.fffffffffffff8p1023L, std::nullopt},
+        {0x1p16383L, std::nullopt},
+        {0x1p-1074L, 0x1p-1074},                                // the smallest subnormal
+        {0x1p-1076L, 0.0},                                      // too small: zero, no message
+        {-0x1p-1076L, -0.0},
+    };
+    for (const auto& row : cases) {
+        if (row.Narrowed) {
+            const double narrowed = NarrowToDouble(row.Value);
+            EXPECT_EQ(std::memcmp(&narrowed, &*row.Narrowed, sizeof(double)), 0) << row.Value;
+        } else {
+            EXPECT_THROW(NarrowToDouble(row.Value), EOverflow) << row.Value;
+        }
+    }
+    ResetFloatingPointEnvironment();
+}
+
 // What stays in the record after a step fails.
 TEST(SalesLedger, FailedStepsKeepWhatCameBefore) {
     RegionalSettings = {",", " ", "грн.", 3, 8};
