@@ -26,6 +26,13 @@ unsigned short CurrentX87Status() {
     return status;
 }
 
+// The 28-byte environment that fnstenv writes and fldenv reads (32-bit protected mode layout).
+struct X87Environment {
+    unsigned short ControlWord, Unused1;
+    unsigned short StatusWord, Unused2;
+    unsigned int Rest[5];
+};
+
 // Every instruction here is slow on some machines (fldcw most of all), so each
 // runs only when it changes something.
 void ClearFlags() {
@@ -52,11 +59,23 @@ bool IsStartupFloatingPointEnvironment() {
 
 // Flags go before the masks change, or an unmasked pending flag would trap.
 TFloatingPointScope::TFloatingPointScope()
-    : SavedX87Control(CurrentX87Control()), SavedSseControl(_mm_getcsr() & ~SseFlagBits) {
-    if (SavedX87Control != RunX87Control || SavedSseControl != RunSseControl) ResetFloatingPointEnvironment();
+    : SavedX87Control(CurrentX87Control()),
+      SavedSseControl(_mm_getcsr()),
+      SavedX87Flags(static_cast<unsigned short>(CurrentX87Status() & X87FlagBits)) {
+    if (SavedX87Control != RunX87Control || (SavedSseControl & ~SseFlagBits) != RunSseControl) {
+        ResetFloatingPointEnvironment();
+    }
 }
 
 TFloatingPointScope::~TFloatingPointScope() {
     ClearFlags();
-    SetControls(SavedX87Control, SavedSseControl);
+    SetControls(SavedX87Control, SavedSseControl & ~SseFlagBits);
+    if ((SavedSseControl & SseFlagBits) != 0) _mm_setcsr(SavedSseControl);
+    // The x87 flags can only be set back through its whole environment; rare, so the cost is fine.
+    if (SavedX87Flags != 0) {
+        X87Environment environment;
+        __asm__ __volatile__("fnstenv %0" : "=m"(environment));
+        environment.StatusWord = static_cast<unsigned short>(environment.StatusWord | SavedX87Flags);
+        __asm__ __volatile__("fldenv %0" : : "m"(environment));
+    }
 }

@@ -10,8 +10,9 @@ void ResetFloatingPointEnvironment();
 // True when the control settings are those of the run and no flag is pending.
 bool IsStartupFloatingPointEnvironment();
 
-// Within its lifetime: round to nearest, extended precision, flags clear. On
-// leaving: the control settings found on entry come back, with no flags pending.
+// Within its lifetime: round to nearest, extended precision, every exception
+// masked. On leaving, the environment is exactly as found on entry: its control
+// settings and the flags that were pending then, none raised inside the scope.
 class TFloatingPointScope {
 public:
     TFloatingPointScope();
@@ -21,5 +22,6 @@ public:
 
 private:
     unsigned short SavedX87Control;
-    unsigned int SavedSseControl;
+    unsigned int SavedSseControl;  // flag bits included
+    unsigned short SavedX87Flags;
 };

@@ -13,8 +13,10 @@
 // or leaves the Extended80 range raises EConvertError with the message
 // "'<text>' is not a valid floating point value", quoting the whole text.
 // Parsing runs in round-to-nearest at full extended precision whatever the
-// caller set, and returns with the caller's control settings restored and no
-// floating-point flags pending, whether it succeeds or throws.
+// caller set, and leaves the floating-point environment exactly as it found it,
+// whether it succeeds or throws: the caller's control settings and pending
+// flags, and no flag of its own. (Short mantissas with small scales are worked
+// out in whole numbers and touch no floating-point state at all.)
 //
 // FormatNumberText never fails. It takes 18 significant digits of the value,
 // keeps at most Precision of them and no more than Decimals after the decimal

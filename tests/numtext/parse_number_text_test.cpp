@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -186,6 +187,34 @@ TEST(ParseNumberText, LeavesFloatingPointEnvironmentClean) {
     EXPECT_TRUE(IsStartupFloatingPointEnvironment());
     EXPECT_THROW(ParseNumberText("1E4999", UkrainianSettings()), EConvertError);
     EXPECT_TRUE(IsStartupFloatingPointEnvironment());
+}
+
+// Flags the caller had pending stay pending, on either unit, and parsing adds none.
+TEST(ParseNumberText, KeepsTheFlagsTheCallerHadPending) {
+    const auto raiseOnX87 = [] {
+        volatile long double three = 3;
+        three = 1 / three;
+    };
+    const auto raiseOnSse = [] {
+        volatile double zero = 0;
+        zero = 1 / zero;
+    };
+    const std::vector<std::string> texts = {"0,1", "1E4999", "123456789012345678901234E-30", "-,"};
+    for (const auto& [raise, pending] :
+         std::vector<std::pair<std::function<void()>, int>>{{raiseOnX87, FE_INEXACT}, {raiseOnSse, FE_DIVBYZERO}}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            ResetFloatingPointEnvironment();
+            raise();
+            ASSERT_EQ(std::fetestexcept(FE_ALL_EXCEPT), pending);
+            try {
+                ParseNumberText(text, UkrainianSettings());
+            } catch (const EConvertError&) {
+            }
+            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), pending);
+        }
+    }
+    ResetFloatingPointEnvironment();
 }
 
 TEST(ParseNumberText, WorksInNearestModeWhateverTheCallerSet) {
