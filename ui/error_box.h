@@ -11,6 +11,12 @@
 // above that of '.'.
 QString ErrorBoxText(const QString& message);
 
+// What the box shows: ErrorBoxText, and when that is longer than 100 characters
+// its first 55 and last 44 joined by "…", so that the box fits the screen and
+// opens at once even for a refused text of a million characters. The exception
+// still carries the whole message.
+QString ShownErrorText(const QString& message);
+
 // Resets the floating-point environment, then shows the message in a critical
 // box with the application title as caption and one OK button, owned by the
 // active window, and waits for the user.

@@ -66,13 +66,33 @@ protected:
     TObservedForm Form;
 };
 
-void ExpectRefusedInAUsableBox(const std::optional<TAnsweredBox>& box, const QString& text) {
+void ExpectInAUsableBox(const std::optional<TAnsweredBox>& box, const QString& text, const QString& shown) {
     ASSERT_TRUE(box.has_value()) << "no box, or more than one";
-    EXPECT_EQ(box->Price, text) << "the field does not hold the pasted text";
-    EXPECT_TRUE(box->Text == RefusedTextMessage(text)) << "the box does not quote the whole text";
+    EXPECT_TRUE(box->Price == text) << "the field does not hold the pasted text";
+    EXPECT_TRUE(box->Text == shown) << "the box does not show " << shown.left(200).toStdString();
     EXPECT_TRUE(box->FitsOnScreen);
     EXPECT_TRUE(box->ClosedByEnter);
     EXPECT_LT(box->MillisecondsSinceStart, 1000);
+}
+
+void ExpectRefusedInAUsableBox(const std::optional<TAnsweredBox>& box, const QString& text) {
+    ExpectInAUsableBox(box, text, RefusedTextMessage(text));
+}
+
+// A million characters: the box shows the message shortened in the middle, so that it
+// opens at once and fits the screen.
+TEST_F(OddInputTest, AMillionDigitsEndInTheErrorBoxWithinASecond) {
+    const QString text(1'000'000, u'1');
+    const auto box = EnterPastedPrice(text);
+    ExpectInAUsableBox(box, text, RefusedTextMessage(text).left(55) + u'…' + RefusedTextMessage(text).right(44));
+    ExpectNextSaleRecorded();
+}
+
+TEST_F(OddInputTest, AMillionLettersEndInTheErrorBoxWithinASecond) {
+    const QString text(1'000'000, u'a');
+    const auto box = EnterPastedPrice(text);
+    ExpectInAUsableBox(box, text, RefusedTextMessage(text).left(55) + u'…' + RefusedTextMessage(text).right(44));
+    ExpectNextSaleRecorded();
 }
 
 class OddTextTest : public OddInputTest, public ::testing::WithParamInterface<std::u16string> {};

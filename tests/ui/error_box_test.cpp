@@ -40,6 +40,18 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
                                            TTextCase{"wow!", "wow!"}, TTextCase{"'q'", "'q'"},
                                            TTextCase{"(x)", "(x)"}, TTextCase{"a,", "a,"}, TTextCase{"a-", "a-"}));
 
+TEST(ErrorBoxText, ALongMessageIsShownShortenedInTheMiddle) {
+    const QString suffix = QStringLiteral("' is not a valid floating point value");
+    const QString shortEnough = u'\'' + QString(61, u'7') + suffix;
+    EXPECT_EQ(ShownErrorText(shortEnough), shortEnough + u'.');
+    const QString million = u'\'' + QString(1'000'000, u'1') + suffix;
+    EXPECT_EQ(ShownErrorText(million), u'\'' + QString(54, u'1') + u'…' + QString(6, u'1') + suffix + u'.');
+    // A character of two UTF-16 units at either cut stays whole or goes whole.
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString pairs = QString(54, u'x') + emoji + QString(100, u'y') + emoji + QString(42, u'z');
+    EXPECT_EQ(ShownErrorText(pairs), QString(54, u'x') + u'…' + QString(42, u'z') + u'.');
+}
+
 TEST_P(ApplicationTitleTest, ComesFromTheProgramFileName) {
     EXPECT_EQ(ApplicationTitle(QString::fromUtf8(GetParam().ProgramFile)), QString::fromUtf8(GetParam().Title));
 }
