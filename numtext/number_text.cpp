@@ -56,33 +56,50 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr int MaximumDigits = 18;
 constexpr int ExponentStop = 500;
 
-// The pieces of an accepted text; the digit runs point into the text.
+// Whether value * 10 + digit stays below 2^64.
+bool FitsAnotherDigit(std::uint64_t value, std::uint64_t digit) {
+    constexpr std::uint64_t Limit = UINT64_MAX / 10;  // 1844674407370955161, and UINT64_MAX ends in 5
+    return value < Limit || (value == Limit && digit <= UINT64_MAX % 10);
+}
+
+// The pieces of an accepted text; the digit runs point into the text. While the
+// mantissa's digits fit 64 bits they are also gathered as a whole number.
 struct TNumberTextParts {
     bool Negative = false;
     std::string_view Whole;
     std::string_view Fraction;
     int Exponent = 0;
+    std::uint64_t Digits = 0;
+    bool DigitsFit = true;
 };
 
 std::optional<TNumberTextParts> MatchNumberText(const std::string& text, const std::string& mark) {
     const std::string_view all = text;
     const std::size_t size = all.size();
     std::size_t at = 0;
+    TNumberTextParts parts;
     const auto skipBlanks = [&] {
         while (at < size && all[at] == ' ') ++at;
     };
     const auto takeDigits = [&] {
         const std::size_t begin = at;
-        while (at < size && IsDigit(all[at])) ++at;
+        for (; at < size && IsDigit(all[at]); ++at) {
+            const auto digit = static_cast<std::uint64_t>(all[at] - '0');
+            parts.DigitsFit = parts.DigitsFit && FitsAnotherDigit(parts.Digits, digit);
+            if (parts.DigitsFit) parts.Digits = parts.Digits * 10 + digit;
+        }
         return all.substr(begin, at - begin);
     };
+    const auto markAt = [&] {
+        if (mark.size() == 1) return at < size && all[at] == mark[0];
+        return !mark.empty() && all.compare(at, mark.size(), mark) == 0;
+    };
 
-    TNumberTextParts parts;
     skipBlanks();
     if (at < size && (all[at] == '+' || all[at] == '-')) parts.Negative = all[at++] == '-';
     parts.Whole = takeDigits();
     bool markSeen = false;
-    if (!mark.empty() && all.compare(at, mark.size(), mark) == 0) {
+    if (markAt()) {
         at += mark.size();
         markSeen = true;
         parts.Fraction = takeDigits();
@@ -101,29 +118,6 @@ std::optional<TNumberTextParts> MatchNumberText(const std::string& text, const s
     skipBlanks();
     if (at != size) return std::nullopt;
     return parts;
-}
-
-// Whether value * 10 + digit stays below 2^64.
-bool FitsAnotherDigit(std::uint64_t value, std::uint64_t digit) {
-    constexpr std::uint64_t Limit = UINT64_MAX / 10;  // 1844674407370955161, and UINT64_MAX ends in 5
-    return value < Limit || (value == Limit && digit <= UINT64_MAX % 10);
-}
-
-// Appends the run's digits to a whole number; false when it would not fit 64 bits.
-bool AppendDigits(std::string_view run, std::uint64_t& value) {
-    for (const char c : run) {
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (!FitsAnotherDigit(value, digit)) return false;
-        value = value * 10 + digit;
-    }
-    return true;
-}
-
-// The mantissa's digits as a whole number, when it fits 64 bits.
-std::optional<std::uint64_t> WholeDigits(const TNumberTextParts& parts) {
-    std::uint64_t value = 0;
-    if (!AppendDigits(parts.Whole, value) || !AppendDigits(parts.Fraction, value)) return std::nullopt;
-    return value;
 }
 
 // V digit by digit: V = V * 10, V = V + d, each rounded to Extended80. While V is below
@@ -217,31 +211,38 @@ Extended80 RoundToExtended(unsigned __int128 quotient, bool remainderNonZero, in
     return FromParts(parts.Significand, binaryScale + parts.Scale + 63);
 }
 
-// A 128-bit number divided by a 64-bit one, as two hardware divisions (long division by
-// halves); the library's general 128-bit division is several times slower.
-unsigned __int128 DivideByWhole(unsigned __int128 numerator, std::uint64_t divisor, std::uint64_t& remainder) {
-    const auto high = static_cast<std::uint64_t>(numerator >> 64);
-    const auto low = static_cast<std::uint64_t>(numerator);
-    const std::uint64_t highQuotient = high / divisor;
-    std::uint64_t lowQuotient;
-    // The high remainder is below the divisor, so the low quotient fits 64 bits.
+// A 128-bit number divided by a 64-bit one whose quotient fits 64 bits (the high half
+// below the divisor): one hardware division, where the library's 128-bit division is slower.
+std::uint64_t DivideToWhole(unsigned __int128 numerator, std::uint64_t divisor, std::uint64_t& remainder) {
+    std::uint64_t quotient;
     __asm__("divq %[divisor]"
-            : "=a"(lowQuotient), "=d"(remainder)
-            : "a"(low), "d"(high % divisor), [divisor] "rm"(divisor)
+            : "=a"(quotient), "=d"(remainder)
+            : "a"(static_cast<std::uint64_t>(numerator)), "d"(static_cast<std::uint64_t>(numerator >> 64)),
+              [divisor] "rm"(divisor)
             : "cc");
-    return (static_cast<unsigned __int128>(highQuotient) << 64) | lowQuotient;
+    return quotient;
 }
 
 Extended80 ExactlyScaled(std::uint64_t digits, long long scale) {
     if (digits == 0) return 0;
     const std::uint64_t power = WholePowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
     if (scale >= 0) return RoundToExtended(static_cast<unsigned __int128>(digits) * power, false, 0);
-    // Enough quotient bits (66 or more) that the rounding bit and the sticky remainder decide.
-    const int shift = 66 + BitLength(power) - BitLength(digits);
-    const unsigned __int128 numerator = static_cast<unsigned __int128>(digits) << shift;
+    // Shifted so that the quotient has exactly 64 bits: 63 + lp - lv places when the digits'
+    // leading bits are at least the power's, one more otherwise. The remainder then decides
+    // the rounding: up when it is above half the power, or half with an odd quotient.
+    const int digitBits = BitLength(digits);
+    const int powerBits = BitLength(power);
+    int shift = 63 + powerBits - digitBits;
+    if ((digits << (64 - digitBits)) < (power << (64 - powerBits))) ++shift;
     std::uint64_t remainder;
-    const unsigned __int128 quotient = DivideByWhole(numerator, power, remainder);
-    return RoundToExtended(quotient, remainder != 0, -shift);
+    std::uint64_t quotient = DivideToWhole(static_cast<unsigned __int128>(digits) << shift, power, remainder);
+    if (remainder > power - remainder || (remainder == power - remainder && (quotient & 1) != 0)) {
+        if (++quotient == 0) {
+            quotient = UINT64_C(1) << 63;
+            --shift;
+        }
+    }
+    return FromParts(quotient, 63 - shift);
 }
 
 // Up to 18 decimal digits, kept in place: formatting allocates nothing for them.
@@ -464,9 +465,8 @@ Extended80 ParseNumberText(const std::string& text, const TRegionalSettings& set
     const long long scale = parts->Exponent - static_cast<long long>(parts->Fraction.size());
 
     Extended80 value;
-    if (const std::optional<std::uint64_t> digits = WholeDigits(*parts);
-        digits && scale >= -MaximumExactScale && scale <= MaximumExactScale) {
-        value = ExactlyScaled(*digits, scale);
+    if (parts->DigitsFit && scale >= -MaximumExactScale && scale <= MaximumExactScale) {
+        value = ExactlyScaled(parts->Digits, scale);
     } else {
         const TFloatingPointScope scope;
         value = AccumulateDigits(*parts);
