@@ -227,13 +227,13 @@ Extended80 ExactlyScaled(std::uint64_t digits, long long scale) {
     if (digits == 0) return 0;
     const std::uint64_t power = WholePowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
     if (scale >= 0) return RoundToExtended(static_cast<unsigned __int128>(digits) * power, false, 0);
-    // Shifted so that the quotient has exactly 64 bits: 63 + lp - lv places when the digits'
+    // Shifted so that the quotient has exactly 64 bits: 63 + lp - lv places (bit lengths) when the digits'
     // leading bits are at least the power's, one more otherwise. The remainder then decides
     // the rounding: up when it is above half the power, or half with an odd quotient.
-    const int digitBits = BitLength(digits);
-    const int powerBits = BitLength(power);
-    int shift = 63 + powerBits - digitBits;
-    if ((digits << (64 - digitBits)) < (power << (64 - powerBits))) ++shift;
+    const int digitZeros = __builtin_clzll(digits);
+    const int powerZeros = __builtin_clzll(power);
+    int shift = 63 + digitZeros - powerZeros;
+    if ((digits << digitZeros) < (power << powerZeros)) ++shift;
     std::uint64_t remainder;
     std::uint64_t quotient = DivideToWhole(static_cast<unsigned __int128>(digits) << shift, power, remainder);
     if (remainder > power - remainder || (remainder == power - remainder && (quotient & 1) != 0)) {
