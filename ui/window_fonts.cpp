@@ -5,7 +5,10 @@
 
 namespace {
 
-const char* const TahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
+// Only the regular face: the bold file installed beside it keeps the regular strokes
+// and only spaces the letters wider, while the bold made from the regular face is
+// a real one.
+const QString TahomaRegular = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
 
 QFont Tahoma(int pixelSize) {
     QFont font(QStringLiteral("Tahoma"));
@@ -17,9 +20,7 @@ QFont Tahoma(int pixelSize) {
 }  // namespace
 
 void RegisterWindowFonts() {
-    for (const char* file : TahomaFiles) {
-        if (QFile::exists(QString::fromLatin1(file))) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    }
+    if (QFile::exists(TahomaRegular)) QFontDatabase::addApplicationFont(TahomaRegular);
 }
 
 QFont WindowFont() { return Tahoma(11); }

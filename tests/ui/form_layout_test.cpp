@@ -1,6 +1,8 @@
 // The window as first shown: texts, places, fonts, picture, focus.
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include "test_support.h"
 #include "ui/window_fonts.h"
@@ -49,6 +51,34 @@ TEST_F(FormTest, UsesTheWindowFontsAndColours) {
     if (TahomaInstalled()) {
         EXPECT_EQ(QFontInfo(Form.Label2->font()).family(), u"Tahoma");
     }
+}
+
+namespace {
+
+int InkOf(const QFont& font, const QString& text) {
+    QImage image(300, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(2, 20, text);
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+}  // namespace
+
+// Regression: the bold Tahoma file installed with the regular one draws the regular
+// strokes spaced wider, so the total did not look bold. A real bold has clearly more ink.
+TEST_F(FormTest, TheTotalIsReallyBold) {
+    const QString text = QStringLiteral("Всього продано товарів");
+    QFont regular = Form.Label2->font();
+    regular.setBold(false);
+    EXPECT_GT(InkOf(Form.Label2->font(), text), InkOf(regular, text) * 5 / 4);
 }
 
 TEST_F(FormTest, ShowsTheBuiltInPictureAndIcon) {
