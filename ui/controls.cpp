@@ -167,7 +167,10 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
 }
 
+// The program's lines are no edit of the user's: undo must never take them back,
+// so the insertion bypasses the undo stack (and ends what could be undone before it).
 void TMemo::AppendLine(const QString& line) {
+    document()->setUndoRedoEnabled(false);
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     const QString lastLine = cursor.block().text();
@@ -176,6 +179,7 @@ void TMemo::AppendLine(const QString& line) {
     } else {
         cursor.insertText(u'\n' + line);
     }
+    document()->setUndoRedoEnabled(true);
     setTextCursor(cursor);
     ensureCursorVisible();
 }

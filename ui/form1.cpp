@@ -105,7 +105,9 @@ TLabeledEdit* TForm1::Field(TControl field) const {
 
 std::string TForm1::FieldText(TControl field) const { return Field(field)->text().toStdString(); }
 
-void TForm1::ClearField(TControl field) { Field(field)->clear(); }
+// setText, unlike clear(), also ends the field's undo history: undo must not bring back
+// the price of the good just recorded.
+void TForm1::ClearField(TControl field) { Field(field)->setText(QString()); }
 
 void TForm1::AppendLine(TControl pane, const std::string& line) {
     if (pane != TControl::Memo1) throw std::invalid_argument("not a text pane");

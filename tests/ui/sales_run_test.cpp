@@ -108,6 +108,20 @@ TEST_F(FormTest, ARefusedTextIsQuotedWholeEvenWithANulCharacter) {
     EXPECT_EQ(box->Text, QString::fromStdString("'1\0"s "2' is not a valid floating point value."));
 }
 
+// Regression: undo in the log pane took logged lines back, and undo in a cleared field
+// brought back the price of the good just recorded.
+TEST_F(FormTest, UndoTakesBackNeitherLoggedLinesNorClearedFields) {
+    TypeSale("5", "2");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(LogLines().size(), 3);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Form.LabeledEdit1->text().isEmpty());
+    Click(Form.Memo1);
+    Type("x");
+    for (int i = 0; i < 3; ++i) Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(LogLines().mid(0, 3), QStringList({"Товар - гумка", "Ціна - 5,00 грн.", "Кількість - 2"}));
+}
+
 TEST_F(FormTest, ALoggedLineFollowsTextTypedIntoTheLogPaneOnALineOfItsOwn) {
     Click(Form.Memo1);
     Type("note");
