@@ -1,6 +1,10 @@
 #include "app/application.h"
 
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "numtext/regional_settings.h"
 #include "ui/program_resources.h"
@@ -12,10 +16,35 @@ QString ApplicationTitle(const QString& programFile) {
     return stem.left(1) + stem.mid(1).toLower();
 }
 
+namespace {
+
+// A signal handler may only write to a descriptor; the event loop reads the other end.
+int EndSignalPipe[2] = {-1, -1};
+
+void OnEndSignal(int) {
+    const char signalled = 1;
+    (void)!write(EndSignalPipe[1], &signalled, 1);
+}
+
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ApplicationTitle(applicationFilePath()));
     setWindowIcon(ProgramIcon());
     RegisterWindowFonts();
+    EndOnSessionSignals();
+}
+
+// quit() leaves every event loop, an open error box's too, and exec() returns 0.
+void TApplication::EndOnSessionSignals() {
+    if (EndSignalPipe[0] >= 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, EndSignalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(EndSignalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &QCoreApplication::quit);
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) sigaction(signalNumber, &action, nullptr);
 }
 
 // Texts made from now on follow the new settings; those already shown stay.

@@ -1,5 +1,7 @@
-// The application object: title, icon and window fonts, and the regional
-// settings read again whenever Qt reports a change of locale.
+// The application object: title, icon and window fonts, the regional settings
+// read again whenever Qt reports a change of locale, and an orderly end with exit
+// code 0 when the session ends the program (SIGTERM, SIGHUP) or the user
+// interrupts it (SIGINT), whatever is open at that moment.
 #pragma once
 
 #include <QApplication>
@@ -14,4 +16,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+
+private:
+    void EndOnSessionSignals();
 };

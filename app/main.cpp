@@ -6,9 +6,12 @@
 #include "ui/form1.h"
 #include "ui/program_resources.h"
 
-int main(int argc, char** argv) {
+int main(int, char** argv) {
     ReadRegionalSettings();
-    TApplication application(argc, argv);
+    // The program takes no arguments, so none reaches Qt either (-reverse, -style, ...).
+    int qtArgumentCount = 1;
+    char* qtArguments[] = {argv[0], nullptr};
+    TApplication application(qtArgumentCount, qtArguments);
 
     if (!CanDecodeLaptopPicture()) {
         const QString message = QStringLiteral(

@@ -4,8 +4,8 @@
 
 #include <QFont>
 
-// Makes the Tahoma files of the system known to the application. fontconfig
-// does not index the folder they are installed in.
+// Makes the Tahoma file of the system known to the application. fontconfig
+// does not index the folder it is installed in.
 void RegisterWindowFonts();
 
 // Character height 11 px, in the window-text colour.
