@@ -1,8 +1,10 @@
 #include "numtext/regional_settings.h"
 
 #include <array>
+#include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <optional>
 
 namespace {
 
@@ -18,11 +20,30 @@ std::size_t CodePointCount(const std::string& text) {
     return count;
 }
 
+std::optional<std::string> ToUtf8(const std::string& text, const std::string& characterSet) {
+    const iconv_t converter = iconv_open("UTF-8", characterSet.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string input = text;
+    std::string output(text.size() * 4, '\0');
+    char* in = input.data();
+    char* out = output.data();
+    std::size_t inLeft = input.size();
+    std::size_t outLeft = output.size();
+    const std::size_t converted = iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    if (converted == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
+    output.resize(output.size() - outLeft);
+    return output;
+}
+
 // One locale category, loaded on its own so the process's locale stays untouched.
 class TLocaleCategory {
 public:
-    TLocaleCategory(int categoryMask, const std::string& name)
-        : Locale(newlocale(categoryMask, name.c_str(), static_cast<locale_t>(nullptr))) {}
+    // characterSetItem names the category's own character set (a category may come
+    // from another locale than LC_CTYPE).
+    TLocaleCategory(int categoryMask, nl_item characterSetItem, const std::string& name)
+        : Locale(newlocale(categoryMask, name.c_str(), static_cast<locale_t>(nullptr))),
+          CharacterSetItem(characterSetItem) {}
     ~TLocaleCategory() {
         if (Locale != nullptr) freelocale(Locale);
     }
@@ -30,17 +51,25 @@ public:
     TLocaleCategory& operator=(const TLocaleCategory&) = delete;
 
     bool Loaded() const { return Locale != nullptr; }
-    std::string Text(nl_item item) const { return nl_langinfo_l(item, Locale); }
+    // The text in UTF-8, converted from the locale's own character set where that is
+    // another one (uk_UA is KOI8-U); none when it cannot be converted.
+    std::optional<std::string> Text(nl_item item) const {
+        const std::string text = nl_langinfo_l(item, Locale);
+        const std::string characterSet = nl_langinfo_l(CharacterSetItem, Locale);
+        if (characterSet == "UTF-8" || text.empty()) return text;
+        return ToUtf8(text, characterSet);
+    }
     // The small numbers of LC_MONETARY; CHAR_MAX means the locale leaves them unspecified.
     int Number(nl_item item) const { return static_cast<unsigned char>(nl_langinfo_l(item, Locale)[0]); }
 
 private:
     locale_t Locale;
+    nl_item CharacterSetItem;
 };
 
 // A one-character field: one character gives it; more than one is a failed query.
-std::string OneCharacter(const std::string& value, const std::string& fallBack) {
-    return CodePointCount(value) == 1 ? value : fallBack;
+std::string OneCharacter(const std::optional<std::string>& value, const std::string& fallBack) {
+    return value && CodePointCount(*value) == 1 ? *value : fallBack;
 }
 
 // Rows of the positive pattern table: [symbol before][blank between].
@@ -92,17 +121,17 @@ TRegionalSettings DefaultRegionalSettings() { return {".", "", "", 0, 0}; }
 TRegionalSettings RegionalSettingsOfLocale(const std::string& localeName) {
     TRegionalSettings settings{DecimalMarkFallBack, GroupMarkFallBack, "", 0, 0};
 
-    const TLocaleCategory numeric(LC_NUMERIC_MASK, localeName);
+    const TLocaleCategory numeric(LC_NUMERIC_MASK, _NL_NUMERIC_CODESET, localeName);
     if (numeric.Loaded()) {
         settings.DecimalMark = OneCharacter(numeric.Text(RADIXCHAR), DecimalMarkFallBack);
-        const std::string group = numeric.Text(THOUSEP);
-        settings.GroupMark = group.empty() ? "" : OneCharacter(group, GroupMarkFallBack);
+        const std::optional<std::string> group = numeric.Text(THOUSEP);
+        settings.GroupMark = group && group->empty() ? "" : OneCharacter(group, GroupMarkFallBack);
     }
 
-    const TLocaleCategory monetary(LC_MONETARY_MASK, localeName);
+    const TLocaleCategory monetary(LC_MONETARY_MASK, _NL_MONETARY_CODESET, localeName);
     if (monetary.Loaded()) {
-        const std::string symbol = monetary.Text(CURRENCY_SYMBOL);
-        if (CodePointCount(symbol) <= MaximumSymbolCharacters) settings.CurrencySymbol = symbol;
+        const std::optional<std::string> symbol = monetary.Text(CURRENCY_SYMBOL);
+        if (symbol && CodePointCount(*symbol) <= MaximumSymbolCharacters) settings.CurrencySymbol = *symbol;
         settings.PositiveCurrencyPattern = PositivePattern(monetary);
         settings.NegativeCurrencyPattern = NegativePattern(monetary);
     }

@@ -11,7 +11,8 @@
 // ReadRegionalSettings takes the five fields from the user's locale as the
 // environment names it (LC_ALL, LC_NUMERIC, LC_MONETARY, LANG): the decimal
 // and group marks from LC_NUMERIC, the currency symbol and its placement from
-// LC_MONETARY. It never changes the process's own locale and never fails:
+// LC_MONETARY, converted to UTF-8 from the locale's character set where that is
+// another one. It never changes the process's own locale and never fails:
 // every field has a fall-back (decimal mark '.', group mark ',', empty symbol,
 // patterns 0), taken when the locale cannot be loaded, leaves the value
 // unspecified, or gives a value that does not fit the field. An empty decimal

@@ -23,6 +23,9 @@ TEST(RegionalSettings, RealLocales) {
         {"uk_UA.UTF-8", {",", "\u202F", "грн.", 3, 8}},
         {"en_US.UTF-8", {".", ",", "$", 0, 1}},
         {"de_DE.UTF-8", {",", ".", "€", 3, 8}},
+        // Locales in 8-bit character sets: their texts arrive in UTF-8 all the same.
+        {"uk_UA", {",", "\u00A0", "грн.", 3, 8}},
+        {"ru_RU.CP1251", {",", "\u00A0", "руб", 3, 8}},
         {"C", {".", "", "", 0, 0}},
         // A locale that cannot be loaded takes every fall-back.
         {"xx_XX.UTF-8", {".", ",", "", 0, 0}},
