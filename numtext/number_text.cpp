@@ -123,6 +123,7 @@ std::optional<TNumberTextParts> MatchNumberText(const std::string& text, const s
 // V digit by digit: V = V * 10, V = V + d, each rounded to Extended80. While V is below
 // 2^64 both steps are exact, so whole-number arithmetic gives the same V, only faster.
 Extended80 AccumulateDigits(const TNumberTextParts& parts) {
+    if (parts.DigitsFit) return static_cast<Extended80>(parts.Digits);
     std::uint64_t whole = 0;
     bool exact = true;
     Extended80 value = 0;
@@ -143,7 +144,7 @@ Extended80 AccumulateDigits(const TNumberTextParts& parts) {
             value = value + digit;
         }
     }
-    return exact ? static_cast<Extended80>(whole) : value;
+    return value;
 }
 
 // With a whole-number V below 2^64 and |k| <= 18, scaling is one multiplication or
@@ -176,15 +177,31 @@ struct TBinaryParts {
     int Scale;
 };
 
+// The bits of an Extended80: the significand with its explicit integer bit, then
+// sign and biased exponent.
+struct TExtendedBits {
+    std::uint64_t Significand;
+    std::uint16_t SignAndExponent;
+};
+
+constexpr int ExponentBias = 16383;
+
 // The Extended80 whose significand is `significand` (top bit set) times 2^(exponent - 63).
 Extended80 FromParts(std::uint64_t significand, int exponent) {
-    struct {
-        std::uint64_t Significand;
-        std::uint16_t SignAndExponent;
-    } bits{significand, static_cast<std::uint16_t>(exponent + 16383)};
+    const TExtendedBits bits{significand, static_cast<std::uint16_t>(exponent + ExponentBias)};
     Extended80 value = 0;
     std::memcpy(&value, &bits, 10);
     return value;
+}
+
+// value / 2^dropped (dropped >= 1) rounded to nearest, ties to even; `sticky` tells of
+// non-zero bits below those of value.
+unsigned __int128 ShiftRightRounded(unsigned __int128 value, int dropped, bool sticky) {
+    const unsigned __int128 one = 1;
+    const unsigned __int128 kept = value >> dropped;
+    const unsigned __int128 rest = value & ((one << dropped) - 1);
+    const unsigned __int128 half = one << (dropped - 1);
+    return kept + ((rest > half || (rest == half && (sticky || (kept & 1) != 0))) ? 1 : 0);
 }
 
 // quotient + f (0 <= f < 1, `remainderNonZero` telling whether f > 0) rounded to 64
@@ -192,17 +209,11 @@ Extended80 FromParts(std::uint64_t significand, int exponent) {
 TBinaryParts RoundTo64Bits(unsigned __int128 quotient, bool remainderNonZero) {
     const int length = BitLength(quotient);
     if (length <= 64) return {static_cast<std::uint64_t>(quotient << (64 - length)), length - 64};
-    int dropped = length - 64;
-    auto significand = static_cast<std::uint64_t>(quotient >> dropped);
-    const unsigned __int128 rest = quotient & ((static_cast<unsigned __int128>(1) << dropped) - 1);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (dropped - 1);
-    if (rest > half || (rest == half && (remainderNonZero || (significand & 1) != 0))) {
-        if (++significand == 0) {
-            significand = UINT64_C(1) << 63;
-            ++dropped;
-        }
-    }
-    return {significand, dropped};
+    const int dropped = length - 64;
+    const unsigned __int128 significand = ShiftRightRounded(quotient, dropped, remainderNonZero);
+    // Rounding up may carry into a 65th bit: 2^64 is 2^63 one place up.
+    if ((significand >> 64) != 0) return {UINT64_C(1) << 63, dropped + 1};
+    return {static_cast<std::uint64_t>(significand), dropped};
 }
 
 // The same, times 2^binaryScale, as an Extended80 (the range is the caller's to keep).
@@ -277,15 +288,11 @@ struct TExtendedFields {
 };
 
 TExtendedFields FieldsOf(Extended80 value) {
-    struct {
-        std::uint64_t Significand;
-        std::uint16_t SignAndExponent;
-    } bits{};
+    TExtendedBits bits{};
     std::memcpy(&bits, &value, 10);
     return {bits.Significand, bits.SignAndExponent & 0x7FFF, (bits.SignAndExponent & 0x8000) != 0};
 }
 
-constexpr int ExponentBias = 16383;
 constexpr int InfiniteExponentField = 0x7FFF;
 
 bool IsNormal(const TExtendedFields& fields) {
@@ -304,13 +311,7 @@ std::optional<std::uint64_t> ExactlyScaledWhole(const TExtendedFields& fields, i
     if (scale > 0) return std::nullopt;
     if (scale == 0) return product.Significand;
     if (scale < -64) return 0;
-    const int dropped = -scale;
-    const unsigned __int128 significand = product.Significand;
-    auto whole = static_cast<std::uint64_t>(significand >> dropped);
-    const unsigned __int128 rest = significand & ((static_cast<unsigned __int128>(1) << dropped) - 1);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (dropped - 1);
-    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
-    return whole;
+    return static_cast<std::uint64_t>(ShiftRightRounded(product.Significand, -scale, false));
 }
 
 TDecimalDigits EighteenDigits(Extended80 value, const TExtendedFields& fields) {
