@@ -30,6 +30,8 @@ void OnEndSignal(int) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ApplicationTitle(applicationFilePath()));
+    // Desktops match the window (Wayland app id, X11 startup notification) to this entry and its icon.
+    setDesktopFileName(QStringLiteral("ua.k07.Sales"));
     setWindowIcon(ProgramIcon());
     RegisterWindowFonts();
     EndOnSessionSignals();

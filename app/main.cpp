@@ -2,16 +2,21 @@
 #include <cstdio>
 
 #include "app/application.h"
+#include "app/display_failure.h"
+#include "app/session_bus.h"
 #include "numtext/regional_settings.h"
 #include "ui/form1.h"
 #include "ui/program_resources.h"
 
 int main(int, char** argv) {
     ReadRegionalSettings();
+    AvoidStartingASessionBus();
+    ReportDisplayFailuresPlainly(argv[0]);
     // The program takes no arguments, so none reaches Qt either (-reverse, -style, ...).
     int qtArgumentCount = 1;
     char* qtArguments[] = {argv[0], nullptr};
     TApplication application(qtArgumentCount, qtArguments);
+    DisplayReached();
 
     if (!CanDecodeLaptopPicture()) {
         const QString message = QStringLiteral(

@@ -1,6 +1,9 @@
-// What assistive technology learns of the window's own controls: the labels
-// read as static text with their caption as name (line breaks as spaces, '&'
-// dropped), the picture as a graphic with its description. Qt's own controls
+// What assistive technology learns of the window: the main window is a frame;
+// the labels are static text with their caption as name (one display line per
+// line, '&' dropped); each field is labelled by its label, which is read as the
+// field's name and not again as an item of its own; the total caption is a
+// notification that announces the total when it appears and then carries it as
+// its name; the picture is a graphic with its description. Qt's own controls
 // (fields, buttons, log pane) are named by the window itself.
 #pragma once
 

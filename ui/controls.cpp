@@ -15,16 +15,18 @@ constexpr int FieldLabelSpacing = 3;
 
 }  // namespace
 
-TLabel::TLabel(QWidget* parent) : QWidget(parent) {}
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
 void TLabel::SetCaption(const QString& caption) {
     CaptionText = caption;
     AdjustSize();
     update();
-    // A label named on its own says its caption as description.
-    QAccessibleEvent changed(this, accessibleName().isEmpty() ? QAccessible::NameChanged
-                                                              : QAccessible::DescriptionChanged);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+    if (Announces && !caption.isEmpty()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void TLabel::SetAlignment(Qt::Alignment alignment) {
@@ -61,7 +63,7 @@ void TLabel::paintEvent(QPaintEvent*) {
 
 void TLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) AdjustSize();
-    QWidget::changeEvent(event);
+    QLabel::changeEvent(event);
 }
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
@@ -82,6 +84,7 @@ TLabeledEdit::TLabeledEdit(const QString& labelCaption, QWidget* parent) : QLine
     Label->SetAutoSize(true);
     Label->SetCaption(labelCaption);
     Label->installEventFilter(this);
+    Label->setBuddy(this);
     setAccessibleName(labelCaption);
     PlaceLabel();
 }

@@ -5,14 +5,17 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
 // A caption in a box: fills the box with the window's background colour and
-// draws the caption from its top; drawn engraved while disabled.
-class TLabel : public QWidget {
+// draws the caption from its top; drawn engraved while disabled. It is a QLabel
+// only for the buddy, which tells assistive technology which field it labels;
+// Qt's own drawing and text of QLabel are not used.
+class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent);
 
@@ -24,6 +27,10 @@ public:
     void SetWordWrap(bool wordWrap);
     // An auto-sized label takes the size of its caption in its font.
     void SetAutoSize(bool autoSize);
+    // A label that announces its caption is a notification to assistive
+    // technology: setting a caption tells screen readers that it appeared.
+    bool AnnouncesCaption() const { return Announces; }
+    void SetAnnouncesCaption(bool announces) { Announces = announces; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +43,7 @@ private:
     Qt::Alignment HorizontalAlignment = Qt::AlignLeft;
     bool Wrapping = false;
     bool AutoSize = false;
+    bool Announces = false;
 };
 
 // A picture stretched over the whole box, aspect ratio not kept.

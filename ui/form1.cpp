@@ -52,6 +52,7 @@ TForm1::TForm1() {
     maroonText.setColor(QPalette::WindowText, Maroon);
     Label2->setPalette(maroonText);
     Label2->setAccessibleName(QStringLiteral("Загальна сума"));
+    Label2->SetAnnouncesCaption(true);
 
     LabeledEdit1 = new TLabeledEdit(QStringLiteral("Ціна (в грн.):"), this);
     LabeledEdit1->setGeometry(187, 45, 81, 21);

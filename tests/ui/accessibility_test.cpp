@@ -1,4 +1,4 @@
-// What a screen reader learns of every control.
+// What a screen reader learns of the window and every control.
 #include <QAccessible>
 
 #include "test_support.h"
@@ -11,16 +11,35 @@ struct TAccessibleControl {
     QString Description;
 };
 
-TAccessibleControl Accessible(QWidget* control) {
+TAccessibleControl Accessible(QObject* control) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
     if (face == nullptr) return {};
     return {face->text(QAccessible::Name), face->role(), face->text(QAccessible::Description)};
 }
 
+QList<QObject*> RelationTargets(QObject* control, QAccessible::Relation relation) {
+    QList<QObject*> targets;
+    for (const auto& [target, kind] : QAccessible::queryAccessibleInterface(control)->relations(relation)) {
+        if (kind == relation) targets.append(target->object());
+    }
+    return targets;
+}
+
+QList<QObject*> AccessibleChildren(QObject* control) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    QList<QObject*> children;
+    for (int i = 0; i < face->childCount(); ++i) {
+        children.append(face->child(i)->object());
+        EXPECT_EQ(face->indexOfChild(face->child(i)), i);
+    }
+    return children;
+}
+
 }  // namespace
 
 TEST_F(FormTest, EveryControlHasAnAccessibleNameAndRole) {
-    const std::vector<std::pair<QWidget*, std::pair<QString, QAccessible::Role>>> expected = {
+    const std::vector<std::pair<QObject*, std::pair<QString, QAccessible::Role>>> expected = {
+        {&Form, {"К-07", QAccessible::Window}},
         {Form.Image1, {"Ноутбук із синьо-жовтою емблемою на екрані", QAccessible::Graphic}},
         {Form.Label1, {"Розрахунок вартості проданих товарів:", QAccessible::StaticText}},
         {Form.LabeledEdit1, {"Ціна (в грн.):", QAccessible::EditableText}},
@@ -29,7 +48,7 @@ TEST_F(FormTest, EveryControlHasAnAccessibleNameAndRole) {
         {Form.LabeledEdit2->EditLabel(), {"Кількість:", QAccessible::StaticText}},
         {Form.Button1, {"Ввести!", QAccessible::Button}},
         {Form.Button2, {"Загальна варість проданих товарів:", QAccessible::Button}},
-        {Form.Label2, {"Загальна сума", QAccessible::StaticText}},
+        {Form.Label2, {"Загальна сума", QAccessible::Notification}},
         {Form.Memo1, {"Журнал продажів", QAccessible::EditableText}},
     };
     for (const auto& [control, nameAndRole] : expected) {
@@ -39,7 +58,19 @@ TEST_F(FormTest, EveryControlHasAnAccessibleNameAndRole) {
     }
 }
 
-TEST_F(FormTest, TheTotalIsSaidAsOneLine) {
+TEST_F(FormTest, EachFieldIsLabelledByItsLabelWhichIsNoItemOfItsOwn) {
+    for (TLabeledEdit* field : {Form.LabeledEdit1, Form.LabeledEdit2}) {
+        EXPECT_EQ(RelationTargets(field, QAccessible::Label), QList<QObject*>{field->EditLabel()});
+        EXPECT_EQ(RelationTargets(field->EditLabel(), QAccessible::Labelled), QList<QObject*>{field});
+    }
+    const QList<QObject*> expectedChildren = {Form.Image1,  Form.Label1,  Form.Label2, Form.LabeledEdit1,
+                                              Form.LabeledEdit2, Form.Button1, Form.Button2, Form.Memo1};
+    EXPECT_EQ(AccessibleChildren(&Form), expectedChildren);
+}
+
+TEST_F(FormTest, TheTotalIsTheCaptionsNameWithItsLineBreak) {
     Click(Form.Button2);
-    EXPECT_EQ(Accessible(Form.Label2).Description, QStringLiteral("Всього продано товарів на суму 0,00 грн."));
+    const TAccessibleControl total = Accessible(Form.Label2);
+    EXPECT_EQ(total.Name, QStringLiteral("Всього продано товарів\nна суму 0,00 грн."));
+    EXPECT_EQ(total.Description, QStringLiteral("Загальна сума"));
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draw the program artwork: laptop.jpg and icon.png.
+"""Draw the program artwork: laptop.jpg, icon.png and icons/<size>.png.
 
 Run from anywhere; both files are written next to this script.
 Output is deterministic (fixed random seed). Needs Pillow.
@@ -92,29 +92,39 @@ def draw_laptop(path):
              progressive=False, optimize=False, dpi=(300, 300))
 
 
-def draw_icon(path):
-    n = 32
+def draw_icon(path, n=32):
+    """The icon at n x n pixels, drawn on a 32-unit design grid."""
+    unit = n / 32
+
+    def sc(points):
+        return [(x * S * unit, y * S * unit) for x, y in points]
+
     img = Image.new("RGBA", (n * S, n * S), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     # Calculator body.
-    d.rounded_rectangle(sc([(5, 1.5), (27, 30.5)]), radius=4 * S,
-                        fill=(52, 62, 80, 255), outline=(26, 30, 40, 255), width=S)
+    d.rounded_rectangle(sc([(5, 1.5), (27, 30.5)]), radius=4 * S * unit,
+                        fill=(52, 62, 80, 255), outline=(26, 30, 40, 255),
+                        width=max(1, round(S * unit)))
     # Display with a small green bar standing for digits.
-    d.rounded_rectangle(sc([(8, 4.5), (24, 11)]), radius=S, fill=(200, 230, 205, 255))
+    d.rounded_rectangle(sc([(8, 4.5), (24, 11)]), radius=S * unit, fill=(200, 230, 205, 255))
     d.rectangle(sc([(14, 6.5), (22, 9)]), fill=(40, 90, 60, 255))
     # 3 x 3 keys, the last column in accent orange.
     for row in range(3):
         for col in range(3):
             x0, y0 = 8 + col * 6, 13.5 + row * 5.5
             colour = (245, 150, 40, 255) if col == 2 else (225, 228, 235, 255)
-            d.rounded_rectangle(sc([(x0, y0), (x0 + 4, y0 + 3.8)]), radius=S, fill=colour)
+            d.rounded_rectangle(sc([(x0, y0), (x0 + 4, y0 + 3.8)]), radius=S * unit, fill=colour)
     img = img.resize((n, n), Image.LANCZOS)
     img.save(path, "PNG")
 
 
+ICON_SIZES = (16, 22, 24, 48, 64, 128, 256)  # the hicolor sizes beside the 32-px icon.png
 QUALITY = 97  # JPEG quality, chosen so the file lands near 11 KB
 GRAIN = 8  # amplitude of the seeded grain texture
 
 if __name__ == "__main__":
     draw_laptop(os.path.join(HERE, "laptop.jpg"))
     draw_icon(os.path.join(HERE, "icon.png"))
+    os.makedirs(os.path.join(HERE, "icons"), exist_ok=True)
+    for size in ICON_SIZES:
+        draw_icon(os.path.join(HERE, "icons", f"{size}.png"), size)

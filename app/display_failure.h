@@ -1,0 +1,17 @@
+// A start without a reachable window system, or a window system lost during the
+// run, ends with one plain line on standard error and exit code 1 instead of
+// Qt's abort (exit code 134, a core file, and a hint to reinstall).
+//
+// The line names the display that was tried and keeps Qt's own detail:
+//   sales: не вдалося відкрити вікно: немає з'єднання з дисплеєм (DISPLAY=":5",
+//   WAYLAND_DISPLAY не задано; could not connect to display :5)
+// (one line in the real output).
+#pragma once
+
+// Before the application object is created: installs the message handler that
+// holds back Qt's start-up messages and turns its fatal one into the line above.
+void ReportDisplayFailuresPlainly(const char* programName);
+
+// Once the application object exists: the held-back messages go out as Qt
+// would have written them, and from now on only a lost X connection is ours.
+void DisplayReached();

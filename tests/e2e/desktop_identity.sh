@@ -1,0 +1,63 @@
+#!/bin/bash
+# The desktop knows the running window as the program of its menu entry: on
+# X11 its WM_CLASS is the entry's StartupWMClass, on Wayland (weston, headless)
+# its app id is the entry's id, and the entry's icon is installed from 16 to
+# 256 px in the hicolor theme.
+#
+# Usage: desktop_identity.sh PROGRAM SOURCE_DIR INSTALL_DIR
+set -euo pipefail
+program=$(realpath "$1")
+source_dir=$(realpath "$2")
+install_dir=$3
+entry=$source_dir/app/package/ua.k07.Sales.desktop
+entry_id=$(basename "$entry" .desktop)
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+export LC_ALL=uk_UA.UTF-8
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
+
+# X11: the class part of WM_CLASS.
+x11_class=$(timeout 30 xvfb-run -a -s "-nolisten tcp" bash -c '
+    "$1" 2>/dev/null &
+    app=$!
+    window=$(timeout 10 xdotool search --sync --name "^К-07\$" | head -n 1)
+    xprop -id "$window" WM_CLASS | sed -n "s/.*= \".*\", \"\(.*\)\"/\1/p"
+    kill "$app"
+    wait "$app"
+' _ "$program")
+[ "$x11_class" = "$wm_class" ] || fail "WM_CLASS class is '$x11_class', the desktop entry says '$wm_class'"
+
+# Wayland: the app id the program gives its toplevel, as the protocol log shows it.
+export XDG_RUNTIME_DIR=$work
+weston --backend=headless-backend.so --socket=wayland-sales --idle-time=0 >"$work/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S "$work/wayland-sales" ] && break; sleep 0.05; done
+[ -S "$work/wayland-sales" ] || fail "weston did not start: $(cat "$work/weston.log")"
+WAYLAND_DISPLAY=wayland-sales QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
+app=$!
+pids+=("$app")
+for _ in $(seq 200); do grep -q 'set_app_id' "$work/protocol.log" && break; sleep 0.05; done
+kill -TERM "$app"
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "the Wayland run ended with exit code $status"
+app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)").*/\1/p' "$work/protocol.log" | tail -n 1)
+[ "$app_id" = "$entry_id" ] || fail "the Wayland app id is '$app_id', the desktop entry is '$entry_id'"
+
+# Icons of the theme's sizes, installed where the entry's Icon= finds them.
+icon=$(sed -n 's/^Icon=//p' "$entry")
+cmake --install "$(dirname "$(dirname "$program")")" --prefix "$install_dir" >/dev/null
+for size in 16 22 24 32 48 64 128 256; do
+    file=$install_dir/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    [ -f "$file" ] || fail "no ${size}-px icon at $file"
+    [ "$(identify -format '%wx%h' "$file")" = "${size}x${size}" ] || fail "$file is not ${size}x${size}"
+done
+echo "PASS: WM_CLASS '$x11_class' and Wayland app id '$app_id' match the desktop entry; icons 16 to 256 px"

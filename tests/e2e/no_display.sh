@@ -1,0 +1,54 @@
+#!/bin/bash
+# Without a reachable window system the program writes one line to standard
+# error, naming the display it tried, and ends with exit code 1: no abort, no
+# core file, no hint to reinstall. A display lost during the run ends the same way.
+#
+# Usage: no_display.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+ulimit -c unlimited
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs the program with the given environment; the status and the lines it wrote must be as expected.
+expect_one_line() {
+    local case=$1 words=$2
+    shift 2
+    local status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 20 "$program" 2>"$work/err" || status=$?
+    [ "$status" -eq 1 ] || fail "$case: exit code $status, not 1"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$case: not one line on standard error: $(cat "$work/err")"
+    grep -qF -- "$words" "$work/err" || fail "$case: the line does not say '$words': $(cat "$work/err")"
+    grep -q 'Reinstall' "$work/err" && fail "$case: the reinstall hint is still there"
+    compgen -G "$work/core*" >/dev/null && fail "$case: a core file was written"
+    echo "$case: $(cat "$work/err")"
+}
+
+expect_one_line "no DISPLAY" "немає з'єднання з дисплеєм (DISPLAY не задано"
+expect_one_line "DISPLAY pointing nowhere" 'DISPLAY=":7321"' DISPLAY=:7321
+expect_one_line "no Wayland compositor" 'WAYLAND_DISPLAY="nowhere-7321"' \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-7321 XDG_RUNTIME_DIR="$work"
+
+# The X server goes away while the window is open.
+display=:$((7400 + RANDOM % 500))
+Xvfb "$display" -nolisten tcp >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.05; done
+DISPLAY=$display "$program" 2>"$work/err" &
+app=$!
+timeout 10 bash -c "until DISPLAY=$display xdotool search --name '^К-07\$' >/dev/null 2>&1; do sleep 0.05; done" ||
+    fail "the window did not appear on $display"
+kill "$server"
+status=0
+timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end when its display went away"
+wait "$app" || status=$?
+[ "$status" -eq 1 ] || fail "lost display: exit code $status, not 1"
+grep -F "з'єднання з дисплеєм втрачено" "$work/err" | grep -qF "DISPLAY=\"$display\"" ||
+    fail "lost display: no plain line: $(cat "$work/err")"
+echo "PASS: no display, an unreachable one and a lost one each end with one plain line and exit code 1"
