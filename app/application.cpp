@@ -1,6 +1,8 @@
 #include "app/application.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -34,7 +36,17 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QStringLiteral("ua.k07.Sales"));
     setWindowIcon(ProgramIcon());
     RegisterWindowFonts();
+    LoadQtTranslation();
     EndOnSessionSignals();
+}
+
+// Qt's own texts (the fields' context menus, their shortcut names) in Ukrainian like the
+// rest of the window, whatever the user's locale. Without the file they stay English.
+void TApplication::LoadQtTranslation() {
+    auto* translation = new QTranslator(this);
+    if (translation->load(QStringLiteral("qtbase_uk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(translation);
+    }
 }
 
 // quit() leaves every event loop, an open error box's too, and exec() returns 0.

@@ -1,4 +1,4 @@
-// The application object: title, icon and window fonts, the regional settings
+// The application object: title, icon, window fonts and Qt's Ukrainian texts, the regional settings
 // read again whenever Qt reports a change of locale, and an orderly end with exit
 // code 0 when the session ends the program (SIGTERM, SIGHUP) or the user
 // interrupts it (SIGINT), whatever is open at that moment.
@@ -18,5 +18,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void LoadQtTranslation();
     void EndOnSessionSignals();
 };

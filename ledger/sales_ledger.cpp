@@ -34,9 +34,9 @@ void TSalesLedger::Button1Click(TSalesWindow& window) {
                                 static_cast<Extended80>(sale.Price) * static_cast<Extended80>(sale.Quantity);
     TotalCost = NarrowToDouble(newTotal);
 
-    window.AppendLine(TControl::Memo1, "Товар - " + GoodsNames.at(static_cast<std::size_t>(EntryIndex)));
-    window.AppendLine(TControl::Memo1, "Ціна - " + CurrencyText(sale.Price));
-    window.AppendLine(TControl::Memo1, "Кількість - " + NumberText(sale.Quantity));
+    window.AppendLines(TControl::Memo1, {"Товар - " + GoodsNames.at(static_cast<std::size_t>(EntryIndex)),
+                                         "Ціна - " + CurrencyText(sale.Price),
+                                         "Кількість - " + NumberText(sale.Quantity)});
 
     ++EntryIndex;
     if (EntryIndex > GoodsCount) {

@@ -7,8 +7,8 @@
 //   2. quantity text -> Extended80 -> double, stored as .Quantity
 //   3. TotalCost = TotalCost + Price * Quantity, formed in Extended80 and
 //      rounded to double once, when stored
-//   4-6. three log lines: "Товар - " name, "Ціна - " currency text of the
-//      price, "Кількість - " number text of the quantity
+//   4-6. three log lines, appended as one edit: "Товар - " name, "Ціна - "
+//      currency text of the price, "Кількість - " number text of the quantity
 //   7. EntryIndex + 1
 //   8. after the fourth good: disable Label1, both fields and Button1, then
 //      focus Button2; else clear both fields and focus the price field.

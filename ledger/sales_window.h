@@ -5,7 +5,8 @@
 // Contract each implementation keeps:
 //   FieldText      the field's text exactly as typed, blanks included;
 //   ClearField     the field's text becomes empty;
-//   AppendLine     the line goes to the very end of the pane, as a line of its own;
+//   AppendLines    the lines go to the very end of the pane, each as a line of its
+//                  own, in one edit of the pane;
 //   SetCaption     replaces the label's caption;
 //   DisableControl the control takes no input and no focus from now on; if it
 //                  had the focus, no control has it afterwards;
@@ -16,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 enum class TControl { Label1, LabeledEdit1, LabeledEdit2, Button1, Button2, Label2, Memo1 };
 
@@ -27,7 +29,7 @@ public:
 
     virtual std::string FieldText(TControl field) const = 0;
     virtual void ClearField(TControl field) = 0;
-    virtual void AppendLine(TControl pane, const std::string& line) = 0;
+    virtual void AppendLines(TControl pane, const std::vector<std::string>& lines) = 0;
     virtual void SetCaption(TControl label, const std::string& caption) = 0;
     virtual void DisableControl(TControl control) = 0;
     virtual void MoveFocus(TControl control) = 0;

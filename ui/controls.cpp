@@ -172,15 +172,19 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 // The program's lines are no edit of the user's: undo must never take them back,
 // so the insertion bypasses the undo stack (and ends what could be undone before it).
-void TMemo::AppendLine(const QString& line) {
+// Line by line, each would follow a line break, or be followed by one after text that
+// ends with a line break: the lines joined, with the break at the one end or the other.
+void TMemo::AppendLines(const QStringList& lines) {
+    if (lines.isEmpty()) return;
     document()->setUndoRedoEnabled(false);
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     const QString lastLine = cursor.block().text();
+    const QString joined = lines.join(u'\n');
     if (lastLine.isEmpty() || lastLine.endsWith(QChar::LineSeparator)) {
-        cursor.insertText(line + u'\n');
+        cursor.insertText(joined + u'\n');
     } else {
-        cursor.insertText(u'\n' + line);
+        cursor.insertText(u'\n' + joined);
     }
     document()->setUndoRedoEnabled(true);
     setTextCursor(cursor);

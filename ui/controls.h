@@ -96,7 +96,7 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent);
 
-    // The line goes to the very end, as a line of its own, and the caret
-    // behind it is scrolled into view.
-    void AppendLine(const QString& line);
+    // The lines go to the very end, each as a line of its own, in one edit;
+    // the caret behind them is scrolled into view.
+    void AppendLines(const QStringList& lines);
 };

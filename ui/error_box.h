@@ -11,10 +11,17 @@
 // above that of '.'.
 QString ErrorBoxText(const QString& message);
 
-// What the box shows: ErrorBoxText, and when that is longer than 100 characters
-// its first 55 and last 44 joined by "…", so that the box fits the screen and
-// opens at once even for a refused text of a million characters. The exception
-// still carries the whole message.
+// Up to this many UTF-16 units the box shows the whole text, wrapped to its
+// width (at word boundaries, and anywhere inside a word too long for a line):
+// some 25 lines of 500 px, which fit any screen of 640 x 480 or more.
+inline constexpr qsizetype MaximumWholeErrorText = 2000;
+
+// What the box's text shows: ErrorBoxText whole when it is at most
+// MaximumWholeErrorText long; otherwise its first 1,000 and last 999 units,
+// joined by "…", each cut moved to the nearest character boundary inside
+// (never between the halves of a surrogate pair or before a combining mark).
+// The box then carries the whole text as its details, to be read and copied.
+//   ShownErrorText("'x' is not a valid floating point value") -> "'x' is not a valid floating point value."
 QString ShownErrorText(const QString& message);
 
 // Resets the floating-point environment, then shows the message in a critical

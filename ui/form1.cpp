@@ -110,9 +110,11 @@ std::string TForm1::FieldText(TControl field) const { return Field(field)->text(
 // the price of the good just recorded.
 void TForm1::ClearField(TControl field) { Field(field)->setText(QString()); }
 
-void TForm1::AppendLine(TControl pane, const std::string& line) {
+void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
     if (pane != TControl::Memo1) throw std::invalid_argument("not a text pane");
-    Memo1->AppendLine(QString::fromStdString(line));
+    QStringList texts;
+    for (const std::string& line : lines) texts.append(QString::fromStdString(line));
+    Memo1->AppendLines(texts);
 }
 
 void TForm1::SetCaption(TControl label, const std::string& caption) {

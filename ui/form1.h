@@ -35,7 +35,7 @@ public:
 
     std::string FieldText(TControl field) const override;
     void ClearField(TControl field) override;
-    void AppendLine(TControl pane, const std::string& line) override;
+    void AppendLines(TControl pane, const std::vector<std::string>& lines) override;
     void SetCaption(TControl label, const std::string& caption) override;
     void DisableControl(TControl control) override;
     void MoveFocus(TControl control) override;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFontDatabase>
 
+#include "ui/window_face.h"
+
 namespace {
 
 // Only the regular face: the bold file installed beside it keeps the regular strokes
@@ -14,13 +16,20 @@ QFont Tahoma(int pixelSize) {
     QFont font(QStringLiteral("Tahoma"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
+    // Windows draws Cyrillic and Latin control texts glyph by glyph, with no kerning or
+    // ligatures; and the shaper is most of the cost of a line in the log pane.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
 }  // namespace
 
 void RegisterWindowFonts() {
-    if (QFile::exists(TahomaRegular)) QFontDatabase::addApplicationFont(TahomaRegular);
+    QFile file(TahomaRegular);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray data = file.readAll();
+    const std::string face = WindowFaceData(std::string(data.constData(), static_cast<std::size_t>(data.size())));
+    QFontDatabase::addApplicationFontFromData(QByteArray(face.data(), static_cast<qsizetype>(face.size())));
 }
 
 QFont WindowFont() { return Tahoma(11); }

@@ -26,9 +26,10 @@ public:
 
     std::string FieldText(TControl field) const override { return Fields.at(field); }
     void ClearField(TControl field) override { Fields.at(field).clear(); }
-    void AppendLine(TControl pane, const std::string& line) override {
+    void AppendLines(TControl pane, const std::vector<std::string>& lines) override {
         EXPECT_EQ(pane, TControl::Memo1);
-        Log.push_back(line);
+        EXPECT_EQ(lines.size(), 3U) << "an entry's three lines come as one edit";
+        Log.insert(Log.end(), lines.begin(), lines.end());
     }
     void SetCaption(TControl label, const std::string& caption) override {
         EXPECT_EQ(label, TControl::Label2);

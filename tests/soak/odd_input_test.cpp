@@ -79,19 +79,45 @@ void ExpectRefusedInAUsableBox(const std::optional<TAnsweredBox>& box, const QSt
     ExpectInAUsableBox(box, text, RefusedTextMessage(text));
 }
 
+// Regression: a 121-character price was shown cut to 55 characters, "…" and the last 44.
+// Up to 2,000 characters the box shows the whole message, wrapped inside the long word.
+TEST_F(OddInputTest, LongRefusedTextsAreShownWhole) {
+    for (const qsizetype length : {121, 1000, 1950}) {
+        if (length != 121) {
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        const QString text(length, u'a');
+        const auto box = EnterPastedPrice(text);
+        ExpectRefusedInAUsableBox(box, text);
+        if (box) {
+            EXPECT_TRUE(box->Details.isEmpty()) << length;
+        }
+    }
+    ExpectNextSaleRecorded();
+}
+
 // A million characters: the box shows the message shortened in the middle, so that it
-// opens at once and fits the screen.
+// opens at once and fits the screen, and carries the whole of it as its details.
 TEST_F(OddInputTest, AMillionDigitsEndInTheErrorBoxWithinASecond) {
     const QString text(1'000'000, u'1');
     const auto box = EnterPastedPrice(text);
-    ExpectInAUsableBox(box, text, RefusedTextMessage(text).left(55) + u'…' + RefusedTextMessage(text).right(44));
+    const QString whole = RefusedTextMessage(text);
+    ExpectInAUsableBox(box, text, whole.left(1000) + u'…' + whole.right(999));
+    if (box) {
+        EXPECT_TRUE(box->Details == whole);
+    }
     ExpectNextSaleRecorded();
 }
 
 TEST_F(OddInputTest, AMillionLettersEndInTheErrorBoxWithinASecond) {
     const QString text(1'000'000, u'a');
     const auto box = EnterPastedPrice(text);
-    ExpectInAUsableBox(box, text, RefusedTextMessage(text).left(55) + u'…' + RefusedTextMessage(text).right(44));
+    const QString whole = RefusedTextMessage(text);
+    ExpectInAUsableBox(box, text, whole.left(1000) + u'…' + whole.right(999));
+    if (box) {
+        EXPECT_TRUE(box->Details == whole);
+    }
     ExpectNextSaleRecorded();
 }
 

@@ -8,9 +8,9 @@
 
 #include "app/application.h"
 
-void TObservedForm::AppendLine(TControl pane, const std::string& line) {
-    LoggedLines.push_back(line);
-    TForm1::AppendLine(pane, line);
+void TObservedForm::AppendLines(TControl pane, const std::vector<std::string>& lines) {
+    LoggedLines.insert(LoggedLines.end(), lines.begin(), lines.end());
+    TForm1::AppendLines(pane, lines);
 }
 
 TBoxAnswerer& TBoxAnswerer::Instance() {
@@ -24,7 +24,7 @@ void TBoxAnswerer::Poll() {
         if (box == nullptr || !box->isVisible()) continue;
         const QRect available = box->screen()->availableGeometry();
         QAbstractButton* ok = box->button(QMessageBox::Ok);
-        TAnsweredBox answered{box->text(), box->windowTitle(), box->icon(), box->buttons().size(), ok != nullptr,
+        TAnsweredBox answered{box->text(), box->detailedText(), box->windowTitle(), box->icon(), box->buttons().size(), ok != nullptr,
                               available.contains(box->frameGeometry()), false,
                               Form != nullptr ? Form->LabeledEdit1->text() : QString(),
                               Form != nullptr ? Form->LabeledEdit2->text() : QString(), Clock.elapsed()};

@@ -15,13 +15,14 @@
 // the log pane, which the user may type into as well.
 class TObservedForm : public TForm1 {
 public:
-    void AppendLine(TControl pane, const std::string& line) override;
+    void AppendLines(TControl pane, const std::vector<std::string>& lines) override;
 
     std::vector<std::string> LoggedLines;
 };
 
 struct TAnsweredBox {
     QString Text;
+    QString Details;  // Qt's detailed text, where the box has one
     QString Caption;
     QMessageBox::Icon Icon;
     qsizetype ButtonCount;

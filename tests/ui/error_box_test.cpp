@@ -40,16 +40,23 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
                                            TTextCase{"wow!", "wow!"}, TTextCase{"'q'", "'q'"},
                                            TTextCase{"(x)", "(x)"}, TTextCase{"a,", "a,"}, TTextCase{"a-", "a-"}));
 
-TEST(ErrorBoxText, ALongMessageIsShownShortenedInTheMiddle) {
+TEST(ErrorBoxText, IsShownWholeUpToTwoThousandCharactersAndShortenedBeyond) {
     const QString suffix = QStringLiteral("' is not a valid floating point value");
-    const QString shortEnough = u'\'' + QString(61, u'7') + suffix;
-    EXPECT_EQ(ShownErrorText(shortEnough), shortEnough + u'.');
+    const QString longest = u'\'' + QString(MaximumWholeErrorText - 2 - suffix.size(), u'7') + suffix;
+    EXPECT_EQ(ShownErrorText(longest), longest + u'.');
     const QString million = u'\'' + QString(1'000'000, u'1') + suffix;
-    EXPECT_EQ(ShownErrorText(million), u'\'' + QString(54, u'1') + u'…' + QString(6, u'1') + suffix + u'.');
-    // A character of two UTF-16 units at either cut stays whole or goes whole.
+    EXPECT_EQ(ShownErrorText(million), u'\'' + QString(999, u'1') + u'…' + QString(961, u'1') + suffix + u'.');
+}
+
+// A cut never falls inside a character: not between the halves of a surrogate pair,
+// not between a letter and its combining mark.
+TEST(ErrorBoxText, AShorteningKeepsWholeCharactersAtBothCuts) {
     const QString emoji = QStringLiteral("\U0001F600");
-    const QString pairs = QString(54, u'x') + emoji + QString(100, u'y') + emoji + QString(42, u'z');
-    EXPECT_EQ(ShownErrorText(pairs), QString(54, u'x') + u'…' + QString(42, u'z') + u'.');
+    const QString pairs = QString(999, u'x') + emoji + QString(3000, u'y') + emoji + QString(997, u'z');
+    EXPECT_EQ(ShownErrorText(pairs), QString(999, u'x') + u'…' + QString(997, u'z') + u'.');
+    const QString accent = QStringLiteral("e\u0301");
+    const QString combining = QString(999, u'x') + accent + QString(3000, u'y') + accent + QString(998, u'z');
+    EXPECT_EQ(ShownErrorText(combining), QString(999, u'x') + u'…' + QString(998, u'z') + u'.');
 }
 
 TEST_P(ApplicationTitleTest, ComesFromTheProgramFileName) {

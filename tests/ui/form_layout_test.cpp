@@ -87,8 +87,8 @@ TEST_F(FormTest, ShowsTheBuiltInPictureAndIcon) {
 }
 
 // The field labels take their text's size and stand 3 px left of their
-// fields, centred on them. Debian's Tahoma measures 67 x 11 and 48 x 11 at
-// 11 px, where the design metrics say 67 x 13 and 50 x 13.
+// fields, centred on them. The window face's text cell is 13 px; Debian's
+// Tahoma is 48 px wide for "Кількість:", where the layout was made with 50.
 TEST_F(FormTest, PlacesTheFieldLabelsByTheirRule) {
     const QFontMetrics metrics(Form.font());
     for (TLabeledEdit* field : {Form.LabeledEdit1, Form.LabeledEdit2}) {
@@ -98,8 +98,83 @@ TEST_F(FormTest, PlacesTheFieldLabelsByTheirRule) {
         EXPECT_EQ(label->y(), field->y() + (field->height() - label->height()) / 2);
     }
     if (TahomaInstalled()) {
-        EXPECT_EQ(Form.LabeledEdit1->EditLabel()->geometry(), QRect(117, 50, 67, 11));
-        EXPECT_EQ(Form.LabeledEdit2->EditLabel()->geometry(), QRect(133, 77, 48, 11));
+        EXPECT_EQ(Form.LabeledEdit1->EditLabel()->geometry(), QRect(117, 49, 67, 13));
+        EXPECT_EQ(Form.LabeledEdit2->EditLabel()->geometry(), QRect(133, 76, 48, 13));
+    }
+}
+
+namespace {
+
+// The first row of each run of rows holding ink (darker than the background) in the image.
+std::vector<int> InkRunStarts(const QImage& image) {
+    std::vector<int> starts;
+    bool previousHadInk = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 160;
+        if (ink && !previousHadInk) starts.push_back(y);
+        previousHadInk = ink;
+    }
+    return starts;
+}
+
+std::vector<int> Differences(const std::vector<int>& rows) {
+    std::vector<int> differences;
+    for (std::size_t i = 1; i < rows.size(); ++i) differences.push_back(rows[i] - rows[i - 1]);
+    return differences;
+}
+
+}  // namespace
+
+// The window face's cell: "0" is 13 px high at 11 px, the fields are the cell plus 8.
+TEST_F(FormTest, TheWindowFontHasTheThirteenPixelTextCell) {
+    if (!TahomaInstalled()) GTEST_SKIP() << "no Tahoma: the fall-back face has cells of its own";
+    EXPECT_EQ(QFontMetrics(Form.font()).height(), 13);
+    EXPECT_EQ(QFontMetrics(Form.Label2->font()).height(), 16);
+    for (TLabeledEdit* field : {Form.LabeledEdit1, Form.LabeledEdit2}) {
+        EXPECT_EQ(field->height(), QFontMetrics(field->font()).height() + 8);
+    }
+}
+
+struct TPitchCase {
+    const char* Name;
+    std::vector<std::pair<const char*, const char*>> Sales;
+};
+
+void PrintTo(const TPitchCase& pitchCase, std::ostream* out) { *out << pitchCase.Name; }
+
+class LogPitchTest : public FormTest, public ::testing::WithParamInterface<TPitchCase> {};
+
+// Regression: a line holding the Ukrainian group mark (U+202F, missing from the
+// face) took it from another face and grew, so the pitch was 11 or 12 px, unevenly.
+TEST_P(LogPitchTest, EveryLineOfTheLogIsOneCellBelowTheLastOne) {
+    if (!TahomaInstalled()) GTEST_SKIP() << "no Tahoma: the fall-back face has cells of its own";
+    for (const auto& [price, quantity] : GetParam().Sales) {
+        TypeSale(price, quantity);
+        Key(Qt::Key_Space);
+    }
+    ASSERT_EQ(LogLines().size(), 3 * GetParam().Sales.size());
+    const std::vector<int> starts = InkRunStarts(Form.Memo1->viewport()->grab().toImage());
+    ASSERT_GE(starts.size(), LogLines().size());
+    EXPECT_EQ(Differences(starts), std::vector<int>(starts.size() - 1, 13));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, LogPitchTest,
+    ::testing::Values(TPitchCase{"FourDigits", {{"1500", "1"}, {"1234,5", "2"}, {"7,25", "1000"}, {"2000", "3"}}},
+                      TPitchCase{"SixDigitQuantities", {{"1500", "123456"}, {"2000", "654321"}}},
+                      TPitchCase{"NoGroupMark", {{"12,5", "2"}, {"3", "10"}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The total's two lines advance one 16-px cell, so a blank row parts them.
+TEST_F(FormTest, TheTotalsTwoLinesDoNotTouch) {
+    TypeSale("1500", "1");
+    Key(Qt::Key_Space);
+    Click(Form.Button2);
+    const std::vector<int> starts = InkRunStarts(Form.Label2->grab().toImage());
+    ASSERT_EQ(starts.size(), 2U);
+    if (TahomaInstalled()) {
+        EXPECT_EQ(starts[1] - starts[0], 16);
     }
 }
 

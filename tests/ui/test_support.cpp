@@ -25,8 +25,9 @@ void WatchBoxes() {
         return;
     }
     QAbstractButton* ok = box->button(QMessageBox::Ok);
-    ShownBox = TShownBox{box->text(),           box->textFormat(), box->windowTitle(), box->icon(),
-                         box->buttons().size(), ok != nullptr,     box->parentWidget()};
+    ShownBox = TShownBox{box->text(),           box->textFormat(), box->windowTitle(),
+                         box->icon(),           box->buttons().size(), ok != nullptr,
+                         ok != nullptr ? ok->text() : QString(), box->parentWidget()};
     if (ok == nullptr) {
         box->reject();
         return;

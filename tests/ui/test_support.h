@@ -23,6 +23,7 @@ struct TShownBox {
     QMessageBox::Icon Icon;
     QList<QAbstractButton*>::size_type ButtonCount;
     bool HasOkButton;
+    QString OkText;
     QWidget* Owner;
 };
 
