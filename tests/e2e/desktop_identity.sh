@@ -28,7 +28,7 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 x11_class=$(timeout 30 xvfb-run -a -s "-nolisten tcp" bash -c '
     "$1" 2>/dev/null &
     app=$!
-    window=$(timeout 10 xdotool search --sync --name "^К-07\$" | head -n 1)
+    window=$(timeout 10 xdotool search --sync --pid "$app" --name "^К-07\$" | head -n 1)
     xprop -id "$window" WM_CLASS | sed -n "s/.*= \".*\", \"\(.*\)\"/\1/p"
     kill "$app"
     wait "$app"
@@ -41,7 +41,10 @@ weston --backend=headless-backend.so --socket=wayland-sales --idle-time=0 >"$wor
 pids+=($!)
 for _ in $(seq 100); do [ -S "$work/wayland-sales" ] && break; sleep 0.05; done
 [ -S "$work/wayland-sales" ] || fail "weston did not start: $(cat "$work/weston.log")"
-WAYLAND_DISPLAY=wayland-sales QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
+# The Wayland client libraries and the GL driver they load keep allocations until the
+# end, which a leak-checking build would report; leaks are not what this run is about.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" WAYLAND_DISPLAY=wayland-sales QT_QPA_PLATFORM=wayland \
+    WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
 app=$!
 pids+=("$app")
 for _ in $(seq 200); do grep -q 'set_app_id' "$work/protocol.log" && break; sleep 0.05; done
