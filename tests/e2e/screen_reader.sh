@@ -18,4 +18,9 @@ wm=$!
 bus=$!
 trap 'kill $wm $bus 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.05; done
+# The program looks for the accessibility bus once, at start: it must be there by then.
+for _ in $(seq 200); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.05
+done
 /usr/bin/python3 "$here/screen_reader.py" "$program"
