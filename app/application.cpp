@@ -30,7 +30,7 @@ void OnEndSignal(int) {
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), Settings(UserRegionalSettings()) {
     setApplicationName(ApplicationTitle(applicationFilePath()));
     // Desktops match the window (Wayland app id, X11 startup notification) to this entry and its icon.
     setDesktopFileName(QStringLiteral("ua.k07.Sales"));
@@ -60,6 +60,8 @@ void TApplication::EndOnSessionSignals() {
     action.sa_flags = SA_RESTART;
     for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) sigaction(signalNumber, &action, nullptr);
 }
+
+void TApplication::ReadRegionalSettings() { Settings = UserRegionalSettings(); }
 
 // Texts made from now on follow the new settings; those already shown stay.
 bool TApplication::event(QEvent* event) {

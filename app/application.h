@@ -6,18 +6,27 @@
 
 #include <QApplication>
 
+#include "numtext/regional_settings.h"
+
 // The program file's name without its folder, cut before its first '.', with
-// every character after the first in lower case: /opt/SALES.EXE gives "Sales".
+// every character after the first in lower case: /usr/local/bin/SALES.BIN gives "Sales".
 QString ApplicationTitle(const QString& programFile);
 
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
 
+    // The one record of the run, filled from the user's locale at start and again on
+    // every change of locale; the window and its ledger refer to it.
+    const TRegionalSettings& RegionalSettings() const { return Settings; }
+    void ReadRegionalSettings();
+
 protected:
     bool event(QEvent* event) override;
 
 private:
+    TRegionalSettings Settings;
+
     void LoadQtTranslation();
     void EndOnSessionSignals();
 };

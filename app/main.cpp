@@ -4,12 +4,10 @@
 #include "app/application.h"
 #include "app/display_failure.h"
 #include "app/session_bus.h"
-#include "numtext/regional_settings.h"
 #include "ui/form1.h"
 #include "ui/program_resources.h"
 
 int main(int, char** argv) {
-    ReadRegionalSettings();
     AvoidStartingASessionBus();
     ReportDisplayFailuresPlainly(argv[0]);
     // The program takes no arguments, so none reaches Qt either (-reverse, -style, ...).
@@ -27,7 +25,7 @@ int main(int, char** argv) {
         return 1;
     }
 
-    TForm1 Form1;
+    TForm1 Form1(application.RegionalSettings());
     Form1.show();
     return application.exec();
 }

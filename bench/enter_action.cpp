@@ -9,8 +9,8 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    RegionalSettings = {",", "\u202F", "грн.", 3, 8};
-    TForm1 form;
+    const TRegionalSettings settings = {",", "\u202F", "грн.", 3, 8};
+    TForm1 form(settings);
     form.show();
     QApplication::processEvents();
 

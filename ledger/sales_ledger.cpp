@@ -7,8 +7,8 @@
 
 namespace {
 
-Extended80 ParseField(const TSalesWindow& window, TControl field) {
-    return ParseNumberText(window.FieldText(field));
+Extended80 ParseField(const TSalesWindow& window, TControl field, const TRegionalSettings& settings) {
+    return ParseNumberText(window.FieldText(field), settings);
 }
 
 }  // namespace
@@ -22,21 +22,25 @@ double NarrowToDouble(long double value) {
     return static_cast<double>(value);
 }
 
-std::string CurrencyText(double value) { return FormatNumberText(value, NumberTextStyle::Currency, 6, 2); }
+std::string CurrencyText(double value, const TRegionalSettings& settings) {
+    return FormatNumberText(value, NumberTextStyle::Currency, 6, 2, settings);
+}
 
-std::string NumberText(double value) { return FormatNumberText(value, NumberTextStyle::Number, 6, 0); }
+std::string NumberText(double value, const TRegionalSettings& settings) {
+    return FormatNumberText(value, NumberTextStyle::Number, 6, 0, settings);
+}
 
 void TSalesLedger::Button1Click(TSalesWindow& window) {
     TSaleRecord& sale = SaleRecords.at(static_cast<std::size_t>(EntryIndex));
-    sale.Price = NarrowToDouble(ParseField(window, TControl::LabeledEdit1));
-    sale.Quantity = NarrowToDouble(ParseField(window, TControl::LabeledEdit2));
+    sale.Price = NarrowToDouble(ParseField(window, TControl::LabeledEdit1, Settings));
+    sale.Quantity = NarrowToDouble(ParseField(window, TControl::LabeledEdit2, Settings));
     const Extended80 newTotal = static_cast<Extended80>(TotalCost) +
                                 static_cast<Extended80>(sale.Price) * static_cast<Extended80>(sale.Quantity);
     TotalCost = NarrowToDouble(newTotal);
 
     window.AppendLines(TControl::Memo1, {"Товар - " + GoodsNames.at(static_cast<std::size_t>(EntryIndex)),
-                                         "Ціна - " + CurrencyText(sale.Price),
-                                         "Кількість - " + NumberText(sale.Quantity)});
+                                         "Ціна - " + CurrencyText(sale.Price, Settings),
+                                         "Кількість - " + NumberText(sale.Quantity, Settings)});
 
     ++EntryIndex;
     if (EntryIndex > GoodsCount) {
@@ -52,6 +56,6 @@ void TSalesLedger::Button1Click(TSalesWindow& window) {
 }
 
 void TSalesLedger::Button2Click(TSalesWindow& window) {
-    window.SetCaption(TControl::Label2, "Всього продано товарів\rна суму " + CurrencyText(TotalCost));
+    window.SetCaption(TControl::Label2, "Всього продано товарів\rна суму " + CurrencyText(TotalCost, Settings));
     window.DisableControl(TControl::Button2);
 }

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "ledger/sales_window.h"
+#include "numtext/regional_settings.h"
 
 struct TSaleRecord {
     double Price = 0.0;
@@ -38,19 +39,26 @@ inline const std::array<std::string, 5> GoodsNames = {"", "гумка", "олі�
 
 inline constexpr int GoodsCount = 4;
 
+// The ledger reads the settings it is given at every action, so a re-read of the
+// record it refers to shows in the next texts; the record must outlive the ledger.
 class TSalesLedger {
 public:
+    explicit TSalesLedger(const TRegionalSettings& settings) : Settings(settings) {}
+
     std::array<TSaleRecord, GoodsCount + 1> SaleRecords{};
     std::int32_t EntryIndex = 1;
     double TotalCost = 0.0;
 
     void Button1Click(TSalesWindow& window);
     void Button2Click(TSalesWindow& window);
+
+private:
+    const TRegionalSettings& Settings;
 };
 
 // The extended value rounded to double; EOverflow when it does not fit.
 double NarrowToDouble(long double value);
 
 // The currency text (precision 6, 2 decimals) and the number text (6, 0).
-std::string CurrencyText(double value);
-std::string NumberText(double value);
+std::string CurrencyText(double value, const TRegionalSettings& settings);
+std::string NumberText(double value, const TRegionalSettings& settings);

@@ -9,8 +9,7 @@ namespace {
 constexpr fpu_control_t RunX87Control = _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM |
                                         _FPU_MASK_UM | _FPU_MASK_PM | _FPU_EXTENDED | _FPU_RC_NEAREST |
                                         0x40;  // bit 6 reads as set on every x87
-// SSE: every exception masked, round to nearest, no flush-to-zero.
-constexpr unsigned int RunSseControl = 0x1F80;
+static_assert(RunX87Control == RunX87ControlWord);
 constexpr unsigned int SseFlagBits = 0x3F;
 constexpr unsigned short X87FlagBits = 0x3F;
 
@@ -33,6 +32,14 @@ struct X87Environment {
     unsigned int Rest[5];
 };
 
+X87Environment CurrentX87Environment() {
+    X87Environment environment;
+    __asm__ __volatile__("fnstenv %0" : "=m"(environment));
+    return environment;
+}
+
+void LoadX87Environment(const X87Environment& environment) { __asm__ __volatile__("fldenv %0" : : "m"(environment)); }
+
 // Every instruction here is slow on some machines (fldcw most of all), so each
 // runs only when it changes something.
 void ClearFlags() {
@@ -52,9 +59,16 @@ void ResetFloatingPointEnvironment() {
     SetControls(RunX87Control, RunSseControl);
 }
 
-bool IsStartupFloatingPointEnvironment() {
-    return CurrentX87Control() == RunX87Control && _mm_getcsr() == RunSseControl &&
-           (CurrentX87Status() & X87FlagBits) == 0;
+TFloatingPointRegisters CurrentFloatingPointRegisters() {
+    return {static_cast<std::uint16_t>(CurrentX87Control()), CurrentX87Status(), _mm_getcsr()};
+}
+
+void LoadFloatingPointRegisters(std::uint16_t x87Control, std::uint32_t mxcsr, std::uint16_t x87Flags) {
+    X87Environment environment = CurrentX87Environment();
+    environment.ControlWord = x87Control;
+    environment.StatusWord = static_cast<unsigned short>((environment.StatusWord & ~X87FlagBits) | (x87Flags & X87FlagBits));
+    LoadX87Environment(environment);
+    _mm_setcsr(mxcsr);
 }
 
 // Flags go before the masks change, or an unmasked pending flag would trap.
@@ -73,9 +87,8 @@ TFloatingPointScope::~TFloatingPointScope() {
     if ((SavedSseControl & SseFlagBits) != 0) _mm_setcsr(SavedSseControl);
     // The x87 flags can only be set back through its whole environment; rare, so the cost is fine.
     if (SavedX87Flags != 0) {
-        X87Environment environment;
-        __asm__ __volatile__("fnstenv %0" : "=m"(environment));
+        X87Environment environment = CurrentX87Environment();
         environment.StatusWord = static_cast<unsigned short>(environment.StatusWord | SavedX87Flags);
-        __asm__ __volatile__("fldenv %0" : : "m"(environment));
+        LoadX87Environment(environment);
     }
 }

@@ -503,9 +503,3 @@ std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precis
                         : PositiveCurrencyPatterns[std::min<std::size_t>(settings.PositiveCurrencyPattern, 3)];
     return ApplyCurrencyPattern(pattern, body, settings.CurrencySymbol);
 }
-
-Extended80 ParseNumberText(const std::string& text) { return ParseNumberText(text, RegionalSettings); }
-
-std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals) {
-    return FormatNumberText(value, style, precision, decimals, RegionalSettings);
-}

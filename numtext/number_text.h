@@ -44,7 +44,3 @@ enum class NumberTextStyle { Currency, Number };
 Extended80 ParseNumberText(const std::string& text, const TRegionalSettings& settings);
 std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals,
                              const TRegionalSettings& settings);
-
-// The same two, reading the program-wide `RegionalSettings`.
-Extended80 ParseNumberText(const std::string& text);
-std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals);

@@ -114,8 +114,6 @@ std::uint8_t NegativePattern(const TLocaleCategory& monetary) {
 
 }  // namespace
 
-TRegionalSettings RegionalSettings = DefaultRegionalSettings();
-
 TRegionalSettings DefaultRegionalSettings() { return {".", "", "", 0, 0}; }
 
 TRegionalSettings RegionalSettingsOfLocale(const std::string& localeName) {
@@ -138,4 +136,4 @@ TRegionalSettings RegionalSettingsOfLocale(const std::string& localeName) {
     return settings;
 }
 
-void ReadRegionalSettings() { RegionalSettings = RegionalSettingsOfLocale(""); }
+TRegionalSettings UserRegionalSettings() { return RegionalSettingsOfLocale(""); }

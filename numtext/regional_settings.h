@@ -1,14 +1,13 @@
 // The regional settings that every number text follows.
 //
-// `RegionalSettings` is the one program-wide record; only ReadRegionalSettings
-// writes it, and the conversions read it at the moment of each call. The
-// conversions also have forms that take the settings as a value, which is what
-// tests and anything else that must not depend on the environment use.
+// The record is an explicit input: the application owns the one record of the
+// run (and re-reads it when the system's settings change), and every conversion
+// takes the settings it follows as an argument, at the moment of each call.
 //
 // Texts are UTF-8. "One character" means one code point, which may take
 // several bytes (the Ukrainian group mark is U+202F, three bytes).
 //
-// ReadRegionalSettings takes the five fields from the user's locale as the
+// UserRegionalSettings takes the five fields from the user's locale as the
 // environment names it (LC_ALL, LC_NUMERIC, LC_MONETARY, LANG): the decimal
 // and group marks from LC_NUMERIC, the currency symbol and its placement from
 // LC_MONETARY, converted to UTF-8 from the locale's character set where that is
@@ -38,7 +37,5 @@ TRegionalSettings DefaultRegionalSettings();
 // user's locale from the environment), with the fall-backs described above.
 TRegionalSettings RegionalSettingsOfLocale(const std::string& localeName);
 
-extern TRegionalSettings RegionalSettings;
-
-// Refills `RegionalSettings` from the user's locale.
-void ReadRegionalSettings();
+// The settings of the user's locale, as the environment names it.
+TRegionalSettings UserRegionalSettings();

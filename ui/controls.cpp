@@ -6,7 +6,6 @@
 #include <QTextBlock>
 #include <limits>
 
-#include "numtext/regional_settings.h"
 #include "ui/caption.h"
 
 namespace {
@@ -79,7 +78,8 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.drawImage(rect(), Image);
 }
 
-TLabeledEdit::TLabeledEdit(const QString& labelCaption, QWidget* parent) : QLineEdit(parent), Label(new TLabel(parent)) {
+TLabeledEdit::TLabeledEdit(const QString& labelCaption, const TRegionalSettings& settings, QWidget* parent)
+    : QLineEdit(parent), Label(new TLabel(parent)), Settings(settings) {
     setMaxLength(std::numeric_limits<int>::max());
     Label->SetAutoSize(true);
     Label->SetCaption(labelCaption);
@@ -130,7 +130,7 @@ void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
     const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) &&
                                (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
     if (keypadDecimal && !isReadOnly()) {
-        insert(QString::fromStdString(RegionalSettings.DecimalMark));
+        insert(QString::fromStdString(Settings.DecimalMark));
         return;
     }
     QLineEdit::keyPressEvent(event);

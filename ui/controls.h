@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "numtext/regional_settings.h"
+
 // A caption in a box: fills the box with the window's background colour and
 // draws the caption from its top; drawn engraved while disabled. It is a QLabel
 // only for the buddy, which tells assistive technology which field it labels;
@@ -64,7 +66,8 @@ private:
 // An entry field with its own label, kept 3 px to its left and centred on it.
 class TLabeledEdit : public QLineEdit {
 public:
-    TLabeledEdit(const QString& labelCaption, QWidget* parent);
+    // The settings give the decimal mark that the keypad's decimal key types.
+    TLabeledEdit(const QString& labelCaption, const TRegionalSettings& settings, QWidget* parent);
 
     TLabel* EditLabel() const { return Label; }
 
@@ -80,6 +83,7 @@ private:
     void PlaceLabel();
 
     TLabel* Label;
+    const TRegionalSettings& Settings;
 };
 
 // A push button that Enter presses too and arrow keys leave.

@@ -24,7 +24,7 @@ QPalette ButtonFacePalette(QPalette palette) {
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(const TRegionalSettings& settings) : SalesLedger(settings) {
     InstallAccessibility();
     setWindowTitle(QStringLiteral("К-07"));
     setPalette(ButtonFacePalette(palette()));
@@ -54,10 +54,10 @@ TForm1::TForm1() {
     Label2->setAccessibleName(QStringLiteral("Загальна сума"));
     Label2->SetAnnouncesCaption(true);
 
-    LabeledEdit1 = new TLabeledEdit(QStringLiteral("Ціна (в грн.):"), this);
+    LabeledEdit1 = new TLabeledEdit(QStringLiteral("Ціна (в грн.):"), settings, this);
     LabeledEdit1->setGeometry(187, 45, 81, 21);
 
-    LabeledEdit2 = new TLabeledEdit(QStringLiteral("Кількість:"), this);
+    LabeledEdit2 = new TLabeledEdit(QStringLiteral("Кількість:"), settings, this);
     LabeledEdit2->setGeometry(184, 72, 81, 21);
 
     Button1 = new TButton(QStringLiteral("Ввести!"), this);

@@ -17,7 +17,8 @@ class TForm1 : public QWidget, public TSalesWindow {
     Q_OBJECT
 
 public:
-    TForm1();
+    // The settings are the application's record, which must outlive the window.
+    explicit TForm1(const TRegionalSettings& settings);
 
     TImage* Image1;
     TLabel* Label1;

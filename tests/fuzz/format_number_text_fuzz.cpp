@@ -173,10 +173,6 @@ std::optional<TShownValue> ReadNumberText(const std::string& text, const TRegion
     return shown;
 }
 
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
 
 Extended80 PowerOfTen(long long exponent) { return std::pow(10.0L, static_cast<Extended80>(exponent)); }
 
@@ -229,7 +225,7 @@ std::string Format(Extended80 value, NumberTextStyle style, int precision, int d
     } catch (...) {
         Fail("formatting throws nothing", "");
     }
-    Expect(IsStartupFloatingPointEnvironment(), "formatting leaves the start-up environment", text);
+    Expect(IsResetFloatingPointEnvironment(), "formatting leaves the start-up environment", text);
     return text;
 }
 

@@ -1,10 +1,13 @@
 // What both fuzz targets share: failing loudly, reading the input a byte at a
-// time, and the raw state of the floating-point unit.
+// time, the state of the floating-point unit, and the C library's C locale.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <locale.h>
 #include <string>
+
+#include "numtext/fp_environment.h"
 
 // Prints the broken property with the text involved and aborts, which libFuzzer reports as a finding.
 [[noreturn]] void Fail(const std::string& property, const std::string& text);
@@ -30,17 +33,14 @@ private:
     std::size_t Size;
 };
 
-// The x87 control and status words and the SSE control and status register as they stand.
-struct TFloatingPointState {
-    std::uint16_t X87Control;
-    std::uint16_t X87Status;
-    std::uint32_t Mxcsr;
-};
+// The run's control settings with no flag pending, as ResetFloatingPointEnvironment leaves them.
+inline bool IsResetFloatingPointEnvironment() {
+    const TFloatingPointRegisters now = CurrentFloatingPointRegisters();
+    return now.X87Control == RunX87ControlWord && (now.X87Status & 0x3F) == 0 && now.Mxcsr == RunSseControl;
+}
 
-TFloatingPointState CurrentFloatingPointState();
-
-// Loads the control settings, with the x87 and SSE flags given pending.
-void LoadFloatingPointState(std::uint16_t x87Control, std::uint32_t mxcsr, std::uint16_t x87Flags);
+// The C locale, for the C library's own conversions that the targets compare with.
+locale_t CLocale();
 
 // The decimal marks both targets try: the two common ones and multi-byte ones of two and three bytes.
 inline constexpr const char* DecimalMarks[] = {",", ".", "\u066B", "\u2396"};

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "bits.h"
 #include "fuzz_support.h"
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
@@ -29,17 +30,18 @@ namespace {
 struct TOutcome {
     std::optional<Extended80> Value;  // none: refused
     std::string Message;
-    TFloatingPointState After{};
+    TFloatingPointRegisters After{};
 };
 
+// The outcome with the registers as parsing left them; the environment is reset afterwards.
 TOutcome Parse(const std::string& text, const TRegionalSettings& settings) {
     TOutcome outcome;
     try {
         const Extended80 value = ParseNumberText(text, settings);
-        outcome.After = CurrentFloatingPointState();
+        outcome.After = CurrentFloatingPointRegisters();
         outcome.Value = value;
     } catch (const EConvertError& error) {
-        outcome.After = CurrentFloatingPointState();
+        outcome.After = CurrentFloatingPointRegisters();
         outcome.Message = error.message();
     } catch (...) {
         ResetFloatingPointEnvironment();
@@ -49,7 +51,7 @@ TOutcome Parse(const std::string& text, const TRegionalSettings& settings) {
     return outcome;
 }
 
-bool SameBits(Extended80 a, Extended80 b) { return std::memcmp(&a, &b, 10) == 0; }
+
 
 // The caller's settings from two input bytes. Flags are made pending only where
 // every exception is masked, or the caller's own next instruction would trap.
@@ -111,10 +113,6 @@ std::optional<TGrammarMatch> MatchGrammar(const std::string& text, const std::st
     return match;
 }
 
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
 
 // Checks an outcome against the grammar and the decimal value of the text.
 void CheckAgainstGrammar(const std::string& text, const TRegionalSettings& settings, const TOutcome& outcome) {
@@ -180,21 +178,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ResetFloatingPointEnvironment();
     const TOutcome startup = Parse(text, settings);
-    Expect(IsStartupFloatingPointEnvironment(), "start-up environment comes back", text);
+    Expect(startup.After.X87Control == RunX87ControlWord && (startup.After.X87Status & 0x3F) == 0 &&
+               startup.After.Mxcsr == RunSseControl,
+           "parsing leaves the start-up environment as it found it", text);
     CheckAgainstGrammar(text, settings, startup);
 
     const TCallerEnvironment caller = CallerEnvironment(static_cast<std::uint8_t>(first >> 2), second);
-    TOutcome changed;
-    try {
-        LoadFloatingPointState(caller.X87Control, caller.Mxcsr, caller.X87Flags);
-        const Extended80 value = ParseNumberText(text, settings);
-        changed.After = CurrentFloatingPointState();
-        changed.Value = value;
-    } catch (const EConvertError& error) {
-        changed.After = CurrentFloatingPointState();
-        changed.Message = error.message();
-    }
-    ResetFloatingPointEnvironment();
+    LoadFloatingPointRegisters(caller.X87Control, caller.Mxcsr, caller.X87Flags);
+    const TOutcome changed = Parse(text, settings);
     Expect(((changed.After.X87Control ^ caller.X87Control) & 0x1F3F) == 0, "caller's x87 control comes back", text);
     Expect((changed.After.X87Status & 0x3F & ~caller.X87Flags) == 0, "parsing leaves no x87 flag of its own", text);
     Expect((changed.After.Mxcsr & ~0x3Fu) == (caller.Mxcsr & ~0x3Fu), "caller's SSE control comes back", text);

@@ -11,6 +11,8 @@
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
 #include "numtext/regional_settings.h"
+#include "fp_checks.h"
+#include "settings.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ struct TRun {
     std::string Caption;
     std::vector<TControl> Disabled;
     std::optional<TControl> Focused;
-    TRegionalSettings Settings = {",", " ", "грн.", 3, 8};
+    TRegionalSettings Settings = UkrainianSettingsWithBlank();
 };
 
 const std::string Overflow = "Floating point overflow";
@@ -144,25 +146,17 @@ const std::vector<TRun> Runs = {
     {"point-mark settings",
      {Enter("1234.5", "2"), Enter("1,5", "1", NotANumber("1,5")), Total()},
      Lines("гумка", "$1,234.50", "2"), 2, 2469.0, "Всього продано товарів\rна суму $2,469.00", {TControl::Button2},
-     TControl::LabeledEdit1, {".", ",", "$", 0, 1}},
+     TControl::LabeledEdit1, EnglishUsSettings()},
 };
 
 void PrintTo(const TRun& run, std::ostream* out) { *out << run.Name; }
 
-class SalesLedgerRun : public testing::TestWithParam<TRun> {
-protected:
-    void SetUp() override { SavedSettings = RegionalSettings; }
-    void TearDown() override { RegionalSettings = SavedSettings; }
-
-private:
-    TRegionalSettings SavedSettings;
-};
+class SalesLedgerRun : public testing::TestWithParam<TRun> {};
 
 TEST_P(SalesLedgerRun, LogTotalControlsAndFocus) {
     const TRun& run = GetParam();
-    RegionalSettings = run.Settings;
     ResetFloatingPointEnvironment();
-    TSalesLedger ledger;
+    TSalesLedger ledger(run.Settings);
     TRecordingWindow window;
 
     for (std::size_t i = 0; i < run.Steps.size(); ++i) {
@@ -177,10 +171,10 @@ TEST_P(SalesLedgerRun, LogTotalControlsAndFocus) {
             step.Total ? ledger.Button2Click(window) : ledger.Button1Click(window);
         } catch (const Exception& failure) {
             error = failure.what();
-            ResetFloatingPointEnvironment();
         }
         EXPECT_EQ(error, step.Error);
-        EXPECT_TRUE(IsStartupFloatingPointEnvironment() || error.empty());
+        // Range faults are found by the values, so no step leaves an error flag, not even a failed one.
+        EXPECT_TRUE(FloatingPointEnvironmentIsSound());
     }
 
     EXPECT_EQ(window.Log, run.Log);
@@ -192,8 +186,8 @@ TEST_P(SalesLedgerRun, LogTotalControlsAndFocus) {
     EXPECT_EQ(window.Focused, run.Focused);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, SalesLedgerRun, testing::ValuesIn(Runs), [](const auto& info) {
-    std::string name = info.param.Name;
+INSTANTIATE_TEST_SUITE_P(Runs, SalesLedgerRun, testing::ValuesIn(Runs), [](const auto& row) {
+    std::string name = row.param.Name;
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 });
@@ -226,8 +220,7 @@ TEST(SalesLedger, NarrowingAtTheEdgesOfTheDoubleRange) {
 
 // What stays in the record after a step fails.
 TEST(SalesLedger, FailedStepsKeepWhatCameBefore) {
-    RegionalSettings = {",", " ", "грн.", 3, 8};
-    TSalesLedger ledger;
+    TSalesLedger ledger(UkrainianSettingsWithBlank());
     TRecordingWindow window;
     window.Fields = {{TControl::LabeledEdit1, "7"}, {TControl::LabeledEdit2, "x"}};
     EXPECT_THROW(ledger.Button1Click(window), EConvertError);
@@ -247,9 +240,7 @@ TEST(SalesLedger, FailedStepsKeepWhatCameBefore) {
     EXPECT_EQ(ledger.TotalCost, 0.0);
     EXPECT_TRUE(window.Log.empty());
     EXPECT_EQ(ledger.EntryIndex, 1);
-    ResetFloatingPointEnvironment();
-    EXPECT_TRUE(IsStartupFloatingPointEnvironment());
-    RegionalSettings = DefaultRegionalSettings();
+    EXPECT_TRUE(FloatingPointEnvironmentIsSound());
 }
 
 }  // namespace

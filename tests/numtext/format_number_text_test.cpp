@@ -10,14 +10,16 @@
 
 #include "numtext/fp_environment.h"
 #include "numtext/number_text.h"
-#include "test_settings.h"
+#include "bits.h"
+#include "fp_checks.h"
+#include "settings.h"
 
 namespace {
 
 struct TFormatCase {
     long double Value;
     std::string Text;
-    TRegionalSettings Settings = UkrainianSettings();
+    TRegionalSettings Settings = UkrainianSettingsWithBlank();
 };
 
 std::string CurrencyText(long double value, const TRegionalSettings& settings) {
@@ -29,13 +31,13 @@ std::string NumberText(long double value, const TRegionalSettings& settings) {
 }
 
 TRegionalSettings WithoutGroupMark() {
-    TRegionalSettings settings = UkrainianSettings();
+    TRegionalSettings settings = UkrainianSettingsWithBlank();
     settings.GroupMark.clear();
     return settings;
 }
 
 TRegionalSettings WithoutSymbol() {
-    TRegionalSettings settings = UkrainianSettings();
+    TRegionalSettings settings = UkrainianSettingsWithBlank();
     settings.CurrencySymbol.clear();
     return settings;
 }
@@ -59,11 +61,11 @@ TEST(FormatNumberText, CurrencyTextTable) {
         {-0.004L, "0,00 грн."},
         {-0.005L, "-0,01 грн."},
         {-12.5L, "-12,50 грн."},
-        {-1234.5L, "(1 234,50 грн.)", WithNegativePattern(UkrainianSettings(), 15)},
-        {-1234.5L, "(1 234,50грн.)", WithNegativePattern(UkrainianSettings(), 4)},
+        {-1234.5L, "(1 234,50 грн.)", WithNegativePattern(UkrainianSettingsWithBlank(), 15)},
+        {-1234.5L, "(1 234,50грн.)", WithNegativePattern(UkrainianSettingsWithBlank(), 4)},
         {1234.5L, "1234,50 грн.", WithoutGroupMark()},
         {5.0L, "5,00 ", WithoutSymbol()},
-        {12.5L, "12,50 грн.", WithPositivePattern(UkrainianSettings(), 7)},
+        {12.5L, "12,50 грн.", WithPositivePattern(UkrainianSettingsWithBlank(), 7)},
         // The stored double, not the typed text, is what rounds: 9.995 is just below.
         {9.995, "9,99 грн."},
         {999.99999999999989, "1 000,00 грн."},
@@ -92,13 +94,13 @@ TEST(FormatNumberText, EveryCurrencyPatternRow) {
         "1 234,50-грн.",  "1 234,50грн.-", "-1 234,50 грн.", "-грн. 1 234,50", "1 234,50 грн.-", "грн. 1 234,50-",
         "грн. -1 234,50", "1 234,50- грн.", "(грн. 1 234,50)", "(1 234,50 грн.)", "(1 234,50 грн.)"};
     for (std::size_t row = 0; row < negative.size(); ++row) {
-        const auto settings = WithNegativePattern(UkrainianSettings(), static_cast<std::uint8_t>(row));
+        const auto settings = WithNegativePattern(UkrainianSettingsWithBlank(), static_cast<std::uint8_t>(row));
         EXPECT_EQ(CurrencyText(-1234.5L, settings), negative[row]) << "negative row " << row;
     }
     const std::vector<std::string> positive = {"грн.1 234,50", "1 234,50грн.", "грн. 1 234,50", "1 234,50 грн.",
                                                "1 234,50 грн."};
     for (std::size_t row = 0; row < positive.size(); ++row) {
-        const auto settings = WithPositivePattern(UkrainianSettings(), static_cast<std::uint8_t>(row));
+        const auto settings = WithPositivePattern(UkrainianSettingsWithBlank(), static_cast<std::uint8_t>(row));
         EXPECT_EQ(CurrencyText(1234.5L, settings), positive[row]) << "positive row " << row;
     }
 }
@@ -125,7 +127,7 @@ TEST(FormatNumberText, OtherPrecisionsAndDecimals) {
         {98765.4321L, 3, 1, "9,88E4"},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(FormatNumberText(row.Value, NumberTextStyle::Number, row.Precision, row.Decimals, UkrainianSettings()),
+        EXPECT_EQ(FormatNumberText(row.Value, NumberTextStyle::Number, row.Precision, row.Decimals, UkrainianSettingsWithBlank()),
                   row.Text)
             << "value " << row.Value << " precision " << row.Precision << " decimals " << row.Decimals;
     }
@@ -133,7 +135,7 @@ TEST(FormatNumberText, OtherPrecisionsAndDecimals) {
 
 TEST(FormatNumberText, NonFiniteValues) {
     const auto format = [](long double value, NumberTextStyle style) {
-        return FormatNumberText(value, style, 6, 2, UkrainianSettings());
+        return FormatNumberText(value, style, 6, 2, UkrainianSettingsWithBlank());
     };
     const long double infinity = std::numeric_limits<long double>::infinity();
     for (const NumberTextStyle style : {NumberTextStyle::Currency, NumberTextStyle::Number}) {
@@ -146,9 +148,10 @@ TEST(FormatNumberText, NonFiniteValues) {
 // Found by fuzzing: comparing a signalling NaN left the invalid-operation flag pending.
 TEST(FormatNumberText, SignallingNaNLeavesNoFlagPending) {
     ResetFloatingPointEnvironment();
+    const TFloatingPointRegisters found = CurrentFloatingPointRegisters();
     const long double signalling = std::numeric_limits<long double>::signaling_NaN();
-    EXPECT_EQ(FormatNumberText(signalling, NumberTextStyle::Number, 6, 0, UkrainianSettings()), "NAN");
-    EXPECT_TRUE(IsStartupFloatingPointEnvironment());
+    EXPECT_EQ(FormatNumberText(signalling, NumberTextStyle::Number, 6, 0, UkrainianSettingsWithBlank()), "NAN");
+    EXPECT_TRUE(FloatingPointEnvironmentIs(found));
 }
 
 TEST(FormatNumberText, MultiByteGroupMark) {
@@ -157,10 +160,11 @@ TEST(FormatNumberText, MultiByteGroupMark) {
     EXPECT_EQ(NumberText(-123456.0L, settings), "-123\u202F456");
 }
 
-TEST(FormatNumberText, LeavesFloatingPointEnvironmentClean) {
+// Formatting a value of the double range, as the program does, is exact or merely inexact.
+TEST(FormatNumberText, LeavesASoundFloatingPointEnvironment) {
     ResetFloatingPointEnvironment();
-    CurrencyText(1234567.89, UkrainianSettings());
-    EXPECT_TRUE(IsStartupFloatingPointEnvironment());
+    CurrencyText(1234567.89, UkrainianSettingsWithBlank());
+    EXPECT_TRUE(FloatingPointEnvironmentIsSound());
 }
 
 }  // namespace

@@ -15,11 +15,12 @@
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
 #include "numtext/number_text.h"
-#include "test_settings.h"
+#include "bits.h"
+#include "fp_checks.h"
+#include "settings.h"
 
 namespace {
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 struct TParseCase {
     const char* Name;
@@ -94,7 +95,7 @@ const std::vector<TParseCase> CommaMarkCases = {
 };
 
 TEST(ParseNumberText, CommaMarkTable) {
-    for (const TParseCase& row : CommaMarkCases) ExpectParse(row, UkrainianSettings());
+    for (const TParseCase& row : CommaMarkCases) ExpectParse(row, UkrainianSettingsWithBlank());
 }
 
 TEST(ParseNumberText, PointMarkTable) {
@@ -103,7 +104,7 @@ TEST(ParseNumberText, PointMarkTable) {
         {"comma is not the mark", "12,5", std::nullopt},
         {"group comma", "1,234", std::nullopt},
     };
-    for (const TParseCase& row : cases) ExpectParse(row, PointSettings());
+    for (const TParseCase& row : cases) ExpectParse(row, EnglishUsSettings());
 }
 
 TEST(ParseNumberText, MultiByteMarks) {
@@ -130,7 +131,7 @@ TEST(ParseNumberText, NarrowingToDouble) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.Text);
-        const long double value = ParseNumberText(row.Text, UkrainianSettings());
+        const long double value = ParseNumberText(row.Text, UkrainianSettingsWithBlank());
         EXPECT_TRUE(std::isfinite(value));
         EXPECT_EQ(static_cast<double>(value), row.Narrowed);
     }
@@ -139,7 +140,7 @@ TEST(ParseNumberText, NarrowingToDouble) {
 // Just above the floor a like mantissa scales to a value of its own.
 TEST(ParseNumberText, ScaleJustAboveTheFloor) {
     const long double value =
-        ParseNumberText("1" + Repeat("0", 4680) + "," + Repeat("0", 120) + "E-4999", UkrainianSettings());
+        ParseNumberText("1" + Repeat("0", 4680) + "," + Repeat("0", 120) + "E-4999", UkrainianSettingsWithBlank());
     EXPECT_NEAR(static_cast<double>(value / 1e-319L), 1.0, 1e-15);
 }
 
@@ -175,18 +176,19 @@ TEST(ParseNumberText, ShortMantissasAgreeWithExtendedArithmetic) {
         }
         expected = exponent < 0 ? expected / powers[static_cast<std::size_t>(-exponent)]
                                 : expected * powers[static_cast<std::size_t>(exponent)];
-        const long double parsed = ParseNumberText(text, UkrainianSettings());
+        const long double parsed = ParseNumberText(text, UkrainianSettingsWithBlank());
         ASSERT_TRUE(SameBits(parsed, expected)) << text << ": " << parsed << " instead of " << expected;
     }
     ResetFloatingPointEnvironment();
 }
 
-TEST(ParseNumberText, LeavesFloatingPointEnvironmentClean) {
+TEST(ParseNumberText, LeavesFloatingPointEnvironmentAsFound) {
     ResetFloatingPointEnvironment();
-    EXPECT_EQ(ParseNumberText("1,8E308", UkrainianSettings()), 1.8e308L);
-    EXPECT_TRUE(IsStartupFloatingPointEnvironment());
-    EXPECT_THROW(ParseNumberText("1E4999", UkrainianSettings()), EConvertError);
-    EXPECT_TRUE(IsStartupFloatingPointEnvironment());
+    const TFloatingPointRegisters found = CurrentFloatingPointRegisters();
+    EXPECT_EQ(ParseNumberText("1,8E308", UkrainianSettingsWithBlank()), 1.8e308L);
+    EXPECT_TRUE(FloatingPointEnvironmentIs(found));
+    EXPECT_THROW(ParseNumberText("1E4999", UkrainianSettingsWithBlank()), EConvertError);
+    EXPECT_TRUE(FloatingPointEnvironmentIs(found));
 }
 
 // Flags the caller had pending stay pending, on either unit, and parsing adds none.
@@ -208,7 +210,7 @@ TEST(ParseNumberText, KeepsTheFlagsTheCallerHadPending) {
             raise();
             ASSERT_EQ(std::fetestexcept(FE_ALL_EXCEPT), pending);
             try {
-                ParseNumberText(text, UkrainianSettings());
+                ParseNumberText(text, UkrainianSettingsWithBlank());
             } catch (const EConvertError&) {
             }
             EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), pending);
@@ -220,19 +222,12 @@ TEST(ParseNumberText, KeepsTheFlagsTheCallerHadPending) {
 TEST(ParseNumberText, WorksInNearestModeWhateverTheCallerSet) {
     ResetFloatingPointEnvironment();
     std::fesetround(FE_UPWARD);
-    const long double tenth = ParseNumberText("0,1", UkrainianSettings());
+    const long double tenth = ParseNumberText("0,1", UkrainianSettingsWithBlank());
     EXPECT_EQ(std::fegetround(), FE_UPWARD);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     ResetFloatingPointEnvironment();
     EXPECT_TRUE(SameBits(tenth, 0.1L));
 }
 
-TEST(ParseNumberText, ProgramWideSettingsForm) {
-    const TRegionalSettings saved = RegionalSettings;
-    RegionalSettings = PointSettings();
-    EXPECT_EQ(ParseNumberText("2.5"), 2.5L);
-    EXPECT_THROW(ParseNumberText("2,5"), EConvertError);
-    RegionalSettings = saved;
-}
 
 }  // namespace

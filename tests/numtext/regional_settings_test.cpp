@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "environment_guard.h"
 #include "numtext/regional_settings.h"
+#include "settings.h"
 
 namespace {
 
@@ -20,8 +22,8 @@ TEST(RegionalSettings, RealLocales) {
         const char* Locale;
         TRegionalSettings Expected;
     } cases[] = {
-        {"uk_UA.UTF-8", {",", "\u202F", "грн.", 3, 8}},
-        {"en_US.UTF-8", {".", ",", "$", 0, 1}},
+        {"uk_UA.UTF-8", UkrainianSettings()},
+        {"en_US.UTF-8", EnglishUsSettings()},
         {"de_DE.UTF-8", {",", ".", "€", 3, 8}},
         // Locales in 8-bit character sets: their texts arrive in UTF-8 all the same.
         {"uk_UA", {",", "\u00A0", "грн.", 3, 8}},
@@ -37,20 +39,8 @@ TEST(RegionalSettings, RealLocales) {
 }
 
 TEST(RegionalSettings, ReadFromTheEnvironment) {
-    const TRegionalSettings saved = RegionalSettings;
-    const char* savedAll = std::getenv("LC_ALL");
-    const std::string savedValue = savedAll ? savedAll : "";
-
-    setenv("LC_ALL", "uk_UA.UTF-8", 1);
-    ReadRegionalSettings();
-    ExpectSettings(RegionalSettings, {",", "\u202F", "грн.", 3, 8});
-
-    if (savedAll) {
-        setenv("LC_ALL", savedValue.c_str(), 1);
-    } else {
-        unsetenv("LC_ALL");
-    }
-    RegionalSettings = saved;
+    const TEnvironmentGuard locale("LC_ALL", "uk_UA.UTF-8");
+    ExpectSettings(UserRegionalSettings(), UkrainianSettings());
 }
 
 TEST(RegionalSettings, StartsAsTheCLocale) {

@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "numtext/regional_settings.h"
+#include "keys.h"
+#include "settings.h"
 #include "soak_support.h"
 
 namespace {
@@ -18,33 +19,32 @@ namespace {
 class OddInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegionalSettings = {",", "\u202F", "грн.", 3, 8};
-        TBoxAnswerer::Instance().Watch(&Form);
+        TBoxWatcher::Instance().Watch(&Form);
         ASSERT_TRUE(ShowAndActivate(Form));
     }
-    void TearDown() override { TBoxAnswerer::Instance().Watch(nullptr); }
+    void TearDown() override { TBoxWatcher::Instance().Watch(nullptr); }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Form.windowHandle(), key, modifiers);
+        SendKey(Form, key, modifiers);
     }
     void Type(const char* text) {
-        for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(Form.windowHandle(), *c);
+        TypeText(Form, text);
     }
 
     // The price pasted into its field, quantity 1, and Enter on the enter button;
     // the milliseconds from Enter to the box, which must be the only one.
-    std::optional<TAnsweredBox> EnterPastedPrice(const QString& price) {
+    std::optional<TShownBox> EnterPastedPrice(const QString& price) {
         QGuiApplication::clipboard()->setText(price);
         Key(Qt::Key_V, Qt::ControlModifier);
         Key(Qt::Key_Tab);
         Type("1");
         Key(Qt::Key_Tab);
-        TBoxAnswerer& answerer = TBoxAnswerer::Instance();
+        TBoxWatcher& answerer = TBoxWatcher::Instance();
         answerer.Restart();
         Key(Qt::Key_Return);
         QCoreApplication::processEvents();
-        if (answerer.Answered().size() != 1) return std::nullopt;
-        return answerer.Answered().front();
+        if (answerer.Shown().size() != 1) return std::nullopt;
+        return answerer.Shown().front();
     }
 
     // After a refused price the focus is back in the window; Shift+Tab twice selects the
@@ -63,10 +63,11 @@ protected:
         EXPECT_EQ(Form.LoggedLines.size(), 3u);
     }
 
-    TObservedForm Form;
+    const TRegionalSettings Settings = UkrainianSettings();
+    TObservedForm Form{Settings};
 };
 
-void ExpectInAUsableBox(const std::optional<TAnsweredBox>& box, const QString& text, const QString& shown) {
+void ExpectInAUsableBox(const std::optional<TShownBox>& box, const QString& text, const QString& shown) {
     ASSERT_TRUE(box.has_value()) << "no box, or more than one";
     EXPECT_TRUE(box->Price == text) << "the field does not hold the pasted text";
     EXPECT_TRUE(box->Text == shown) << "the box does not show " << shown.left(200).toStdString();
@@ -75,7 +76,7 @@ void ExpectInAUsableBox(const std::optional<TAnsweredBox>& box, const QString& t
     EXPECT_LT(box->MillisecondsSinceStart, 1000);
 }
 
-void ExpectRefusedInAUsableBox(const std::optional<TAnsweredBox>& box, const QString& text) {
+void ExpectRefusedInAUsableBox(const std::optional<TShownBox>& box, const QString& text) {
     ExpectInAUsableBox(box, text, RefusedTextMessage(text));
 }
 

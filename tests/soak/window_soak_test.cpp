@@ -20,11 +20,15 @@
 #include "numtext/fp_environment.h"
 #include "numtext/number_text.h"
 #include "numtext/regional_settings.h"
+#include "fp_checks.h"
+#include "keys.h"
+#include "settings.h"
 #include "soak_support.h"
 
 namespace {
 
 constexpr std::uint64_t Seed = 20240607;
+const TRegionalSettings Settings = UkrainianSettings();
 constexpr int EventCount = 20000;
 constexpr qint64 TimeLimitMilliseconds = 240'000;
 // After the window is complete a few more events, then a fresh window.
@@ -50,7 +54,7 @@ struct TDriver {
     std::uint64_t Below(std::uint64_t bound) { return Random() % bound; }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Form.windowHandle(), key, modifiers);
+        SendKey(Form, key, modifiers);
     }
 
     void Type(const QString& text) {
@@ -117,25 +121,25 @@ std::vector<std::string> LinesOfRecordedSales(const TSalesLedger& ledger) {
     for (int i = 1; i < ledger.EntryIndex; ++i) {
         const TSaleRecord& sale = ledger.SaleRecords[static_cast<std::size_t>(i)];
         lines.push_back("Товар - " + GoodsNames[static_cast<std::size_t>(i)]);
-        lines.push_back("Ціна - " + CurrencyText(sale.Price));
-        lines.push_back("Кількість - " + NumberText(sale.Quantity));
+        lines.push_back("Ціна - " + CurrencyText(sale.Price, Settings));
+        lines.push_back("Кількість - " + NumberText(sale.Quantity, Settings));
     }
     return lines;
 }
 
 // The message the enter action fails with, given the texts it read and the total before it.
-QString ExpectedFailure(const TAnsweredBox& box, double totalBefore) {
+QString ExpectedFailure(const TShownBox& box, double totalBefore) {
     Extended80 price;
     Extended80 quantity;
     try {
-        price = ParseNumberText(box.Price.toStdString());
+        price = ParseNumberText(box.Price.toStdString(), Settings);
     } catch (const EConvertError&) {
         return RefusedTextMessage(box.Price);
     }
     const auto fits = [](Extended80 value) { return !std::isinf(static_cast<double>(value)); };
     if (!fits(price)) return ErrorBoxTextOf(QStringLiteral("Floating point overflow"));
     try {
-        quantity = ParseNumberText(box.Quantity.toStdString());
+        quantity = ParseNumberText(box.Quantity.toStdString(), Settings);
     } catch (const EConvertError&) {
         return RefusedTextMessage(box.Quantity);
     }
@@ -143,25 +147,6 @@ QString ExpectedFailure(const TAnsweredBox& box, double totalBefore) {
                                                                        static_cast<Extended80>(static_cast<double>(quantity));
     if (!fits(quantity) || !fits(total)) return ErrorBoxTextOf(QStringLiteral("Floating point overflow"));
     return ErrorBoxTextOf(QString::fromUtf8(CannotFocusMessage));
-}
-
-// The settings of the start-up environment, and no overflow, invalid operation or division
-// by zero pending: masked as they are, such a flag is the trace of an error nobody raised.
-// Inexact and underflow pass silently; Qt's own arithmetic leaves them pending all the time.
-std::string FloatingPointEnvironmentFault() {
-    std::uint16_t x87Control;
-    std::uint16_t x87Status;
-    std::uint32_t mxcsr;
-    __asm__ __volatile__("fnstcw %0" : "=m"(x87Control));
-    __asm__ __volatile__("fnstsw %0" : "=am"(x87Status));
-    __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr));
-    constexpr unsigned Errors = 0x0D;  // invalid operation, division by zero, overflow
-    std::ostringstream fault;
-    if (x87Control != 0x037F || (mxcsr & ~0x3Fu) != 0x1F80) fault << "control settings are not the start-up ones; ";
-    if ((x87Status & Errors) != 0 || (mxcsr & Errors) != 0) {
-        fault << "error flags pending (x87 status " << std::hex << x87Status << ", mxcsr " << mxcsr << "); ";
-    }
-    return fault.str();
 }
 
 struct TWatchedState {
@@ -172,10 +157,12 @@ struct TWatchedState {
 
 // Empty when every invariant holds, else what broke.
 std::string BrokenInvariant(const TObservedForm& form, TWatchedState& watched,
-                            const std::vector<TAnsweredBox>& boxes, std::size_t boxesBefore) {
+                            const std::vector<TShownBox>& boxes, std::size_t boxesBefore) {
     // Checked first: the soak's own arithmetic below changes the flags.
     std::ostringstream broken;
-    broken << FloatingPointEnvironmentFault();
+    if (const ::testing::AssertionResult sound = FloatingPointEnvironmentIsSound(); !sound) {
+        broken << sound.message() << "; ";
+    }
     const TSalesLedger& ledger = form.Ledger();
     if (ledger.EntryIndex < 1 || ledger.EntryIndex > 5) broken << "EntryIndex " << ledger.EntryIndex << " out of 1..5; ";
     if (ledger.EntryIndex < watched.EntryIndex) broken << "EntryIndex went down; ";
@@ -195,15 +182,15 @@ std::string BrokenInvariant(const TObservedForm& form, TWatchedState& watched,
         const QString quantity = form.LabeledEdit2->text();
         if (ledger.EntryIndex < 5 && (!price.isEmpty() || !quantity.isEmpty())) broken << "fields not cleared; ";
         const TSaleRecord& sale = ledger.SaleRecords[static_cast<std::size_t>(ledger.EntryIndex - 1)];
-        if (ledger.EntryIndex == 5 && (NarrowToDouble(ParseNumberText(price.toStdString())) != sale.Price ||
-                                       NarrowToDouble(ParseNumberText(quantity.toStdString())) != sale.Quantity)) {
+        if (ledger.EntryIndex == 5 && (NarrowToDouble(ParseNumberText(price.toStdString(), Settings)) != sale.Price ||
+                                       NarrowToDouble(ParseNumberText(quantity.toStdString(), Settings)) != sale.Quantity)) {
             broken << "the fields do not keep the fourth good's texts; ";
         }
     }
     const QWidget* focus = form.focusWidget();
     if (focus == nullptr || (focus != &form && !focus->isEnabled())) broken << "focus is on no enabled control nor the form; ";
     for (std::size_t i = boxesBefore; i < boxes.size(); ++i) {
-        const TAnsweredBox& box = boxes[i];
+        const TShownBox& box = boxes[i];
         if (box.Icon != QMessageBox::Critical || box.ButtonCount != 1 || !box.HasOkButton ||
             box.Caption != QCoreApplication::applicationName()) {
             broken << "a box that is not the standard error box; ";
@@ -220,8 +207,7 @@ std::string BrokenInvariant(const TObservedForm& form, TWatchedState& watched,
 }
 
 TEST(WindowSoak, RandomEventsKeepEveryInvariant) {
-    RegionalSettings = {",", "\u202F", "грн.", 3, 8};
-    TBoxAnswerer& answerer = TBoxAnswerer::Instance();
+    TBoxWatcher& answerer = TBoxWatcher::Instance();
     answerer.Restart();
     std::mt19937_64 random(Seed);
     QElapsedTimer clock;
@@ -231,7 +217,7 @@ TEST(WindowSoak, RandomEventsKeepEveryInvariant) {
     int entries = 0;
     while (sent < EventCount) {
         ASSERT_LT(clock.elapsed(), TimeLimitMilliseconds) << "after " << sent << " events";
-        TObservedForm form;
+        TObservedForm form(Settings);
         answerer.Watch(&form);
         ASSERT_TRUE(ShowAndActivate(form));
         ++windows;
@@ -239,10 +225,10 @@ TEST(WindowSoak, RandomEventsKeepEveryInvariant) {
         TWatchedState watched;
         int afterCompletion = 0;
         while (sent < EventCount && afterCompletion < EventsAfterCompletion) {
-            const std::size_t boxesBefore = answerer.Answered().size();
+            const std::size_t boxesBefore = answerer.Shown().size();
             driver.Send();
             ++sent;
-            const std::string broken = BrokenInvariant(form, watched, answerer.Answered(), boxesBefore);
+            const std::string broken = BrokenInvariant(form, watched, answerer.Shown(), boxesBefore);
             ASSERT_EQ(broken, "") << "event " << sent << " (" << driver.Last << ") in window " << windows
                                   << ", seed " << Seed;
             if (form.Ledger().EntryIndex == 5 && !form.Button2->isEnabled()) ++afterCompletion;
@@ -251,7 +237,7 @@ TEST(WindowSoak, RandomEventsKeepEveryInvariant) {
         answerer.Watch(nullptr);
     }
     std::printf("%d events, %d windows, %d entries, %zu error boxes, %lld ms\n", sent, windows, entries,
-                answerer.Answered().size(), static_cast<long long>(clock.elapsed()));
+                answerer.Shown().size(), static_cast<long long>(clock.elapsed()));
 }
 
 }  // namespace

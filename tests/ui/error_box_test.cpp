@@ -1,6 +1,7 @@
 // The standard error box's text, the application title, and the settings read
 // again on a change of locale.
 #include "app/application.h"
+#include "environment_guard.h"
 #include "test_support.h"
 #include "ui/error_box.h"
 
@@ -64,25 +65,24 @@ TEST_P(ApplicationTitleTest, ComesFromTheProgramFileName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramFiles, ApplicationTitleTest,
-                         ::testing::Values(TTitleCase{"/opt/SALES.EXE", "Sales"}, TTitleCase{"build/app/sales", "sales"},
+                         ::testing::Values(TTitleCase{"/usr/local/bin/SALES.BIN", "Sales"}, TTitleCase{"build/app/sales", "sales"},
                                            TTitleCase{"My.Sales.Tool", "My"}, TTitleCase{"ПРОДАЖ", "Продаж"},
                                            TTitleCase{"/a.b/cALC", "calc"}));
 
+// The application's own record follows the locale; afterwards it is read again from the
+// environment as it was, so no later test sees what this one set.
 TEST(ApplicationTest, ReadsTheRegionalSettingsAgainOnALocaleChange) {
-    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
-    const QByteArray saved = qgetenv("LC_ALL");
-    RegionalSettings = UkrainianSettings();
+    auto& application = static_cast<TApplication&>(*QCoreApplication::instance());
     QEvent change(QEvent::LocaleChange);
-    qputenv("LC_ALL", "C");
-    QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(RegionalSettings.DecimalMark, ".");
-    qputenv("LC_ALL", "uk_UA.UTF-8");
-    QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(RegionalSettings.DecimalMark, ",");
-    EXPECT_EQ(RegionalSettings.CurrencySymbol, "грн.");
-    if (wasSet) {
-        qputenv("LC_ALL", saved);
-    } else {
-        qunsetenv("LC_ALL");
+    {
+        TEnvironmentGuard locale("LC_ALL", "C");
+        QCoreApplication::sendEvent(&application, &change);
+        EXPECT_EQ(application.RegionalSettings().DecimalMark, ".");
+        locale.Set("uk_UA.UTF-8");
+        QCoreApplication::sendEvent(&application, &change);
+        EXPECT_EQ(application.RegionalSettings().DecimalMark, ",");
+        EXPECT_EQ(application.RegionalSettings().CurrencySymbol, "грн.");
     }
+    QCoreApplication::sendEvent(&application, &change);
+    EXPECT_EQ(application.RegionalSettings().DecimalMark, UserRegionalSettings().DecimalMark);
 }

@@ -139,14 +139,14 @@ TEST_F(FormTest, MovingTheFocusToAControlThatCannotTakeItChangesNothing) {
 
 TEST_F(FormTest, TheKeypadDecimalKeyTypesTheDecimalMark) {
     for (const char* mark : {",", "."}) {
-        RegionalSettings.DecimalMark = mark;
+        Settings.DecimalMark = mark;
         Form.LabeledEdit1->clear();
         Type("12");
         Key(Qt::Key_Period, Qt::KeypadModifier);
         Type("5");
         EXPECT_EQ(Form.LabeledEdit1->text(), QString::fromLatin1("12") + QLatin1String(mark) + u'5');
     }
-    RegionalSettings.DecimalMark = ",";
+    Settings.DecimalMark = ",";
     Form.LabeledEdit1->clear();
     Type("1.5");
     EXPECT_EQ(Form.LabeledEdit1->text(), u"1.5");

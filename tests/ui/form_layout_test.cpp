@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TPitchCase{"FourDigits", {{"1500", "1"}, {"1234,5", "2"}, {"7,25", "1000"}, {"2000", "3"}}},
                       TPitchCase{"SixDigitQuantities", {{"1500", "123456"}, {"2000", "654321"}}},
                       TPitchCase{"NoGroupMark", {{"12,5", "2"}, {"3", "10"}}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 // The total's two lines advance one 16-px cell, so a blank row parts them.
 TEST_F(FormTest, TheTotalsTwoLinesDoNotTouch) {

@@ -1,49 +1,36 @@
-// What the window tests share: the application, Ukrainian regional settings,
-// a shown and active main window driven by key and mouse events, and the
-// watchdog for message boxes.
+// What the window tests share: a shown and active main window on Ukrainian
+// regional settings of its own, driven by key and mouse events.
 #pragma once
 
-#include <QMessageBox>
 #include <QString>
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "numtext/regional_settings.h"
+#include "box_watcher.h"
+#include "keys.h"
+#include "settings.h"
 #include "ui/form1.h"
-
-inline TRegionalSettings UkrainianSettings() { return {",", "\u202F", "грн.", 3, 8}; }
-
-// What a message box showed before the watchdog pressed its OK button.
-struct TShownBox {
-    QString Text;
-    Qt::TextFormat Format;
-    QString Caption;
-    QMessageBox::Icon Icon;
-    QList<QAbstractButton*>::size_type ButtonCount;
-    bool HasOkButton;
-    QString OkText;
-    QWidget* Owner;
-};
-
-// Runs the trigger, which must open one message box; the watchdog finds it,
-// notes what it shows and presses OK. Any box that opens while nothing is
-// expected fails the test and is closed.
-std::optional<TShownBox> RunExpectingBox(const std::function<void()>& trigger);
 
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void Type(const char* text);
-    void Click(QWidget* control);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { SendKey(Form, key, modifiers); }
+    void Type(const char* text) { TypeText(Form, text); }
+    void Click(QWidget* control) { ClickControl(Form, *control); }
     // Price, Tab, quantity, Tab: the focus is then on the enter button.
     void TypeSale(const char* price, const char* quantity);
     QStringList LogLines() const;
 
-    TForm1 Form;
+    // The window's own record: a test may change it, and no other test sees that.
+    TRegionalSettings Settings = UkrainianSettings();
+    TForm1 Form{Settings};
+
+private:
+    std::size_t BoxesBefore = 0;
+    std::size_t ExpectedBefore = 0;
 };
 
 // Readable values in failure messages.

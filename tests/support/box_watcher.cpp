@@ -1,0 +1,49 @@
+#include "box_watcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "ui/form1.h"
+
+TBoxWatcher& TBoxWatcher::Instance() {
+    static TBoxWatcher watcher;
+    return watcher;
+}
+
+void TBoxWatcher::Poll() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box == nullptr || !box->isVisible()) continue;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        TShownBox shown{box->text(),
+                        box->detailedText(),
+                        box->textFormat(),
+                        box->windowTitle(),
+                        box->icon(),
+                        box->buttons().size(),
+                        ok != nullptr,
+                        ok != nullptr ? ok->text() : QString(),
+                        box->parentWidget(),
+                        box->screen()->availableGeometry().contains(box->frameGeometry()),
+                        false,
+                        Form != nullptr ? Form->LabeledEdit1->text() : QString(),
+                        Form != nullptr ? Form->LabeledEdit2->text() : QString(),
+                        Clock.isValid() ? Clock.elapsed() : 0};
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        shown.ClosedByEnter = !box->isVisible();
+        if (!shown.ClosedByEnter) box->reject();
+        Boxes.push_back(shown);
+        return;
+    }
+}
+
+std::optional<TShownBox> RunExpectingBox(const std::function<void()>& trigger) {
+    TBoxWatcher& watcher = TBoxWatcher::Instance();
+    const std::size_t before = watcher.Shown().size();
+    watcher.ExpectOne();
+    trigger();
+    if (watcher.Shown().size() != before + 1) return std::nullopt;
+    return watcher.Shown().back();
+}

@@ -1,0 +1,60 @@
+// The one watcher of message boxes for the window tests: every few
+// milliseconds it looks for an open box, notes what it shows and answers it
+// with Enter, as a user at the keyboard would (Escape where Enter does not
+// close it, which its ClosedByEnter then tells).
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TForm1;
+
+struct TShownBox {
+    QString Text;
+    QString Details;  // Qt's detailed text, where the box has one
+    Qt::TextFormat Format;
+    QString Caption;
+    QMessageBox::Icon Icon;
+    qsizetype ButtonCount;
+    bool HasOkButton;
+    QString OkText;
+    QWidget* Owner;
+    bool FitsOnScreen;
+    bool ClosedByEnter;
+    // The texts of the two fields of the watched window while the box was open.
+    QString Price;
+    QString Quantity;
+    qint64 MillisecondsSinceStart;  // since the last Restart
+};
+
+class TBoxWatcher {
+public:
+    static TBoxWatcher& Instance();
+
+    // The window whose fields are noted with each box; none by default.
+    void Watch(const TForm1* form) { Form = form; }
+    void Restart() {
+        Boxes.clear();
+        ExpectedCount = 0;
+        Clock.start();
+    }
+    const std::vector<TShownBox>& Shown() const { return Boxes; }
+    // How many boxes RunExpectingBox has asked for so far, Restart included.
+    std::size_t Expected() const { return ExpectedCount; }
+    void ExpectOne() { ++ExpectedCount; }
+
+    void Poll();
+
+private:
+    const TForm1* Form = nullptr;
+    std::vector<TShownBox> Boxes;
+    std::size_t ExpectedCount = 0;
+    QElapsedTimer Clock;
+};
+
+// Runs the trigger, which must open exactly one message box, and tells what it showed.
+std::optional<TShownBox> RunExpectingBox(const std::function<void()>& trigger);
