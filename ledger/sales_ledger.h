@@ -44,6 +44,7 @@ inline constexpr int GoodsCount = 4;
 class TSalesLedger {
 public:
     explicit TSalesLedger(const TRegionalSettings& settings) : Settings(settings) {}
+    explicit TSalesLedger(TRegionalSettings&&) = delete;  // a temporary would not outlive the ledger
 
     std::array<TSaleRecord, GoodsCount + 1> SaleRecords{};
     std::int32_t EntryIndex = 1;

@@ -19,6 +19,7 @@ class TForm1 : public QWidget, public TSalesWindow {
 public:
     // The settings are the application's record, which must outlive the window.
     explicit TForm1(const TRegionalSettings& settings);
+    explicit TForm1(TRegionalSettings&&) = delete;  // a temporary would not outlive the window
 
     TImage* Image1;
     TLabel* Label1;

@@ -220,7 +220,8 @@ TEST(SalesLedger, NarrowingAtTheEdgesOfTheDoubleRange) {
 
 // What stays in the record after a step fails.
 TEST(SalesLedger, FailedStepsKeepWhatCameBefore) {
-    TSalesLedger ledger(UkrainianSettingsWithBlank());
+    const TRegionalSettings settings = UkrainianSettingsWithBlank();
+    TSalesLedger ledger(settings);
     TRecordingWindow window;
     window.Fields = {{TControl::LabeledEdit1, "7"}, {TControl::LabeledEdit2, "x"}};
     EXPECT_THROW(ledger.Button1Click(window), EConvertError);
