@@ -33,6 +33,21 @@ std::vector<TParagraph> Paragraphs(const QString& caption) {
 
 int TabWidth(const QFontMetrics& metrics) { return std::max(1, 8 * metrics.averageCharWidth()); }
 
+// Calls visit(segment, x) for each tab-separated segment of a display line, x counted
+// from the line's start with each tab moving to the next stop; gives the line's width.
+template <typename Visit>
+int LaySegments(const QString& text, const QFontMetrics& metrics, Visit&& visit) {
+    const int tab = TabWidth(metrics);
+    int x = 0;
+    const QStringList segments = text.split(u'\t');
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        if (i > 0) x = (x / tab + 1) * tab;
+        visit(segments[i], x);
+        x += metrics.horizontalAdvance(segments[i]);
+    }
+    return x;
+}
+
 void AddLine(std::vector<TCaptionLine>& lines, const TParagraph& paragraph, qsizetype start, qsizetype end) {
     TCaptionLine line{paragraph.Text.mid(start, end - start), {}};
     for (const int position : paragraph.Underlined) {
@@ -81,14 +96,7 @@ std::vector<TCaptionLine> LayoutCaption(const QString& caption, const QFontMetri
 }
 
 int CaptionLineWidth(const QString& text, const QFontMetrics& metrics) {
-    const int tab = TabWidth(metrics);
-    int x = 0;
-    const QStringList segments = text.split(u'\t');
-    for (qsizetype i = 0; i < segments.size(); ++i) {
-        if (i > 0) x = (x / tab + 1) * tab;
-        x += metrics.horizontalAdvance(segments[i]);
-    }
-    return x;
+    return LaySegments(text, metrics, [](const QString&, int) {});
 }
 
 QSize CaptionExtent(const QString& caption, const QFontMetrics& metrics) {
@@ -101,7 +109,6 @@ QSize CaptionExtent(const QString& caption, const QFontMetrics& metrics) {
 void DrawCaption(QPainter& painter, const QRect& box, const QString& caption, Qt::Alignment alignment,
                  bool wordWrap, const QColor& colour) {
     const QFontMetrics metrics(painter.font());
-    const int tab = TabWidth(metrics);
     painter.setPen(colour);
     int top = box.top();
     for (const TCaptionLine& line : LayoutCaption(caption, metrics, box.width(), wordWrap)) {
@@ -109,13 +116,8 @@ void DrawCaption(QPainter& painter, const QRect& box, const QString& caption, Qt
         if (alignment & Qt::AlignHCenter) left += (box.width() - CaptionLineWidth(line.Text, metrics)) / 2;
         const int baseline = top + metrics.ascent();
 
-        int x = left;
-        const QStringList segments = line.Text.split(u'\t');
-        for (qsizetype i = 0; i < segments.size(); ++i) {
-            if (i > 0) x = left + ((x - left) / tab + 1) * tab;
-            painter.drawText(x, baseline, segments[i]);
-            x += metrics.horizontalAdvance(segments[i]);
-        }
+        LaySegments(line.Text, metrics,
+                    [&](const QString& segment, int x) { painter.drawText(left + x, baseline, segment); });
         for (const int position : line.Underlined) {
             if (line.Text[position] == u'\t') continue;
             const int from = left + CaptionLineWidth(line.Text.left(position), metrics);

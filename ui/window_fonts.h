@@ -1,5 +1,5 @@
-// The window's fonts: Tahoma at the design's character heights, or a sans face
-// of the same pixel sizes where Tahoma is missing.
+// The window's fonts: Tahoma at the window's character heights (11 px, and 13 px
+// bold for the total), or a sans face of the same pixel sizes where Tahoma is missing.
 #pragma once
 
 #include <QFont>

@@ -7,7 +7,8 @@
 // extended outside the double range), the group mark (bits 2-3), the decimal
 // mark (bits 4-5) and the symbol kind (bits 6-7); then precision, decimals,
 // the two pattern bytes, the one-byte group mark, the symbol length, the
-// value's bytes and the symbol's bytes.
+// value's bytes (for any extended value one more, whose bit 0 keeps the
+// encoding as given, non-canonical ones included) and the symbol's bytes.
 //
 // Properties: formatting throws nothing and leaves the start-up environment;
 // the Number text is an optional '-', then digits, marks and at most one 'E'
@@ -26,6 +27,7 @@
 #include <optional>
 #include <string>
 
+#include "bits.h"
 #include "fuzz_support.h"
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
@@ -33,20 +35,14 @@
 
 namespace {
 
-Extended80 ExtendedFromBits(std::uint64_t significand, std::uint16_t signAndExponent) {
-    Extended80 value = 0;
-    std::memcpy(&value, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-    return value;
-}
-
 std::uint64_t Bytes64(TInputReader& input) {
     std::uint64_t bits = 0;
     for (int i = 0; i < 8; ++i) bits = bits << 8 | input.Byte();
     return bits;
 }
 
-// A valid (canonical) extended value: the integer bit is set exactly when the exponent is not 0.
+// The value of the kind the input picks: a double (kinds 0, 1), any extended value (2),
+// or an extended value outside the double range (3).
 Extended80 ValueFromInput(int kind, TInputReader& input) {
     if (kind < 2) {
         const std::uint64_t bits = Bytes64(input);
@@ -62,9 +58,12 @@ Extended80 ValueFromInput(int kind, TInputReader& input) {
         exponent = (high & 1) != 0 ? static_cast<std::uint16_t>(17407 + exponent % 15360)
                                    : static_cast<std::uint16_t>(exponent % 15308);
     }
+    // Any extended value may come as the input gives it: pseudo-denormals, unnormals,
+    // pseudo-infinities and pseudo-NaNs, which the x87 holds but never makes.
+    const bool asGiven = kind == 2 && (input.Byte() & 1) != 0;
     constexpr std::uint64_t IntegerBit = 1ULL << 63;
-    significand = exponent == 0 ? significand & ~IntegerBit : significand | IntegerBit;
-    return ExtendedFromBits(significand, static_cast<std::uint16_t>((high & 0x8000) | exponent));
+    if (!asGiven) significand = exponent == 0 ? significand & ~IntegerBit : significand | IntegerBit;
+    return Extended(static_cast<std::uint16_t>((high & 0x8000) | exponent), significand);
 }
 
 std::string SymbolFromInput(int kind, std::size_t characters, TInputReader& input) {

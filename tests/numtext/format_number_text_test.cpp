@@ -17,6 +17,7 @@
 namespace {
 
 struct TFormatCase {
+    const char* Name;
     long double Value;
     std::string Text;
     TRegionalSettings Settings = UkrainianSettingsWithBlank();
@@ -44,48 +45,95 @@ TRegionalSettings WithoutSymbol() {
 
 TEST(FormatNumberText, CurrencyTextTable) {
     const std::vector<TFormatCase> cases = {
-        {0.0L, "0,00 грн."},
-        {-0.0L, "0,00 грн."},
-        {12.5L, "12,50 грн."},
-        {1234.5L, "1 234,50 грн."},
-        {12345.678L, "12 345,70 грн."},
-        {123456.7L, "123 457,00 грн."},
-        {999999.4L, "999 999,00 грн."},
-        {999999.5L, "1E06"},
-        {1234567.0L, "1,23457E06"},
-        {-1234567.0L, "-1,23457E06"},
-        {1e300L, "1E300"},
-        {0.125L, "0,13 грн."},
-        {0.005L, "0,01 грн."},
-        {0.004L, "0,00 грн."},
-        {-0.004L, "0,00 грн."},
-        {-0.005L, "-0,01 грн."},
-        {-12.5L, "-12,50 грн."},
-        {-1234.5L, "(1 234,50 грн.)", WithNegativePattern(UkrainianSettingsWithBlank(), 15)},
-        {-1234.5L, "(1 234,50грн.)", WithNegativePattern(UkrainianSettingsWithBlank(), 4)},
-        {1234.5L, "1234,50 грн.", WithoutGroupMark()},
-        {5.0L, "5,00 ", WithoutSymbol()},
-        {12.5L, "12,50 грн.", WithPositivePattern(UkrainianSettingsWithBlank(), 7)},
+        {"zero", 0.0L, "0,00 грн."},
+        {"negative zero is not negative", -0.0L, "0,00 грн."},
+        {"two decimals written", 12.5L, "12,50 грн."},
+        {"grouped thousands", 1234.5L, "1 234,50 грн."},
+        {"six significant digits only", 12345.678L, "12 345,70 грн."},
+        {"rounded to six digits", 123456.7L, "123 457,00 грн."},
+        {"largest six-digit amount", 999999.4L, "999 999,00 грн."},
+        {"carry past six digits takes the exponent form", 999999.5L, "1E06"},
+        {"seven whole digits take the exponent form", 1234567.0L, "1,23457E06"},
+        {"negative exponent form", -1234567.0L, "-1,23457E06"},
+        {"large exponent", 1e300L, "1E300"},
+        {"an eighth rounds half away from zero", 0.125L, "0,13 грн."},
+        {"half a cent rounds up", 0.005L, "0,01 грн."},
+        {"below half a cent is zero", 0.004L, "0,00 грн."},
+        {"negative below half a cent is zero, not negative", -0.004L, "0,00 грн."},
+        {"negative half a cent rounds away from zero", -0.005L, "-0,01 грн."},
+        {"negative pattern 8", -12.5L, "-12,50 грн."},
+        {"negative pattern 15", -1234.5L, "(1 234,50 грн.)", WithNegativePattern(UkrainianSettingsWithBlank(), 15)},
+        {"negative pattern 4", -1234.5L, "(1 234,50грн.)", WithNegativePattern(UkrainianSettingsWithBlank(), 4)},
+        {"no group mark", 1234.5L, "1234,50 грн.", WithoutGroupMark()},
+        {"empty symbol keeps its blank", 5.0L, "5,00 ", WithoutSymbol()},
+        {"positive pattern above 3 counts as 3", 12.5L, "12,50 грн.", WithPositivePattern(UkrainianSettingsWithBlank(), 7)},
         // The stored double, not the typed text, is what rounds: 9.995 is just below.
-        {9.995, "9,99 грн."},
-        {999.99999999999989, "1 000,00 грн."},
-        {1e4000L, "1E4000"},
+        {"the double just below 9.995", 9.995, "9,99 грн."},
+        {"the double just below 1000 carries", 999.99999999999989, "1 000,00 грн."},
+        {"beyond the double range", 1e4000L, "1E4000"},
     };
     for (const TFormatCase& row : cases) {
-        EXPECT_EQ(CurrencyText(row.Value, row.Settings), row.Text) << "value " << row.Value;
+        EXPECT_EQ(CurrencyText(row.Value, row.Settings), row.Text) << row.Name;
     }
 }
 
 TEST(FormatNumberText, NumberTextTable) {
     const std::vector<TFormatCase> cases = {
-        {2.5L, "3"},        {1.5L, "2"},          {0.5L, "1"},           {0.4L, "0"},
-        {-0.4L, "0"},       {-0.5L, "-1"},        {-2.5L, "-3"},         {1000.0L, "1 000"},
-        {123456.0L, "123 456"}, {999999.5L, "1E6"}, {1000000.0L, "1E6"}, {1234567.0L, "1,23457E6"},
-        {1.2e7L, "1,2E7"},  {std::numeric_limits<long double>::denorm_min(), "0"},
+        {"2.5 rounds half away from zero", 2.5L, "3"},
+        {"1.5 rounds half away from zero", 1.5L, "2"},
+        {"one half rounds to one", 0.5L, "1"},
+        {"below one half is zero", 0.4L, "0"},
+        {"negative below one half is zero, not negative", -0.4L, "0"},
+        {"negative one half rounds away from zero", -0.5L, "-1"},
+        {"negative 2.5 rounds away from zero", -2.5L, "-3"},
+        {"grouped thousand", 1000.0L, "1 000"},
+        {"six digits grouped", 123456.0L, "123 456"},
+        {"carry past six digits", 999999.5L, "1E6"},
+        {"a million takes the exponent form", 1000000.0L, "1E6"},
+        {"seven digits rounded to six", 1234567.0L, "1,23457E6"},
+        {"trailing zeros dropped in the exponent form", 1.2e7L, "1,2E7"},
+        {"the smallest subnormal", std::numeric_limits<long double>::denorm_min(), "0"},
     };
     for (const TFormatCase& row : cases) {
-        EXPECT_EQ(NumberText(row.Value, row.Settings), row.Text) << "value " << row.Value;
+        EXPECT_EQ(NumberText(row.Value, row.Settings), row.Text) << row.Name;
     }
+}
+
+// Encodings given by their bits (sign and biased exponent, 64-bit significand
+// with its explicit integer bit), the non-canonical ones of the x87 included.
+TEST(FormatNumberText, EncodingsByTheirBits) {
+    const struct {
+        const char* Name;
+        std::uint16_t SignAndExponent;
+        std::uint64_t Significand;
+        const char* Currency;
+        const char* Number;
+    } cases[] = {
+        {"negative zero", 0x8000, 0x0000000000000000, "0,00 грн.", "0"},
+        {"smallest subnormal", 0x0000, 0x0000000000000001, "0,00 грн.", "0"},
+        {"largest subnormal", 0x0000, 0x7FFFFFFFFFFFFFFF, "0,00 грн.", "0"},
+        {"pseudo-denormal: integer bit set with exponent 0", 0x0000, 0x8000000000000000, "0,00 грн.", "0"},
+        {"smallest normal", 0x0001, 0x8000000000000000, "0,00 грн.", "0"},
+        {"one", 0x3FFF, 0x8000000000000000, "1,00 грн.", "1"},
+        {"largest finite value", 0x7FFE, 0xFFFFFFFFFFFFFFFF, "1,18973E4932", "1,18973E4932"},
+        {"negative largest finite value", 0xFFFE, 0xFFFFFFFFFFFFFFFF, "-1,18973E4932", "-1,18973E4932"},
+        {"unnormal: no integer bit, exponent not zero", 0x3FFF, 0x4000000000000000, "NAN", "NAN"},
+        {"unnormal with zero significand", 0x4000, 0x0000000000000000, "NAN", "NAN"},
+        {"infinity", 0x7FFF, 0x8000000000000000, "INF", "INF"},
+        {"negative infinity", 0xFFFF, 0x8000000000000000, "-INF", "-INF"},
+        {"pseudo-infinity: no integer bit", 0x7FFF, 0x0000000000000000, "NAN", "NAN"},
+        {"pseudo-NaN: no integer bit", 0x7FFF, 0x4000000000000001, "NAN", "NAN"},
+        {"quiet NaN", 0x7FFF, 0xC000000000000000, "NAN", "NAN"},
+        {"signalling NaN", 0x7FFF, 0xA000000000000000, "NAN", "NAN"},
+    };
+    for (const auto& row : cases) {
+        ResetFloatingPointEnvironment();
+        const long double value = Extended(row.SignAndExponent, row.Significand);
+        EXPECT_EQ(CurrencyText(value, UkrainianSettingsWithBlank()), row.Currency) << row.Name;
+        EXPECT_EQ(NumberText(value, UkrainianSettingsWithBlank()), row.Number) << row.Name;
+        EXPECT_TRUE(FloatingPointEnvironmentIsSound()) << row.Name;
+    }
+    ResetFloatingPointEnvironment();
 }
 
 TEST(FormatNumberText, EveryCurrencyPatternRow) {

@@ -13,7 +13,7 @@ bool TahomaInstalled() { return QFontInfo(WindowFont()).family() == u"Tahoma"; }
 
 }  // namespace
 
-TEST_F(FormTest, ShowsTheLayoutTableAtDesignDensity) {
+TEST_F(FormTest, ShowsEveryControlAtItsPlaceAt96Dpi) {
     EXPECT_EQ(Form.windowTitle(), u"К-07");
     EXPECT_EQ(Form.size(), QSize(402, 249));
     const std::vector<std::pair<QWidget*, QRect>> places = {

@@ -93,7 +93,7 @@ def draw_laptop(path):
 
 
 def draw_icon(path, n=32):
-    """The icon at n x n pixels, drawn on a 32-unit design grid."""
+    """The icon at n x n pixels, drawn on a 32-unit grid."""
     unit = n / 32
 
     def sc(points):
