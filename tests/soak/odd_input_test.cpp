@@ -98,10 +98,12 @@ TEST_F(OddInputTest, LongRefusedTextsAreShownWhole) {
     ExpectNextSaleRecorded();
 }
 
-// A million characters: the box shows the message shortened in the middle, so that it
-// opens at once and fits the screen, and carries the whole of it as its details.
-TEST_F(OddInputTest, AMillionDigitsEndInTheErrorBoxWithinASecond) {
-    const QString text(1'000'000, u'1');
+class MillionCharactersTest : public OddInputTest, public ::testing::WithParamInterface<char16_t> {};
+
+// A million characters, digits or letters: the box shows the message shortened in the
+// middle, so that it opens at once and fits the screen, and carries the whole as details.
+TEST_P(MillionCharactersTest, EndInTheErrorBoxWithinASecond) {
+    const QString text(1'000'000, QChar(GetParam()));
     const auto box = EnterPastedPrice(text);
     const QString whole = RefusedTextMessage(text);
     ExpectInAUsableBox(box, text, whole.left(1000) + u'…' + whole.right(999));
@@ -111,16 +113,7 @@ TEST_F(OddInputTest, AMillionDigitsEndInTheErrorBoxWithinASecond) {
     ExpectNextSaleRecorded();
 }
 
-TEST_F(OddInputTest, AMillionLettersEndInTheErrorBoxWithinASecond) {
-    const QString text(1'000'000, u'a');
-    const auto box = EnterPastedPrice(text);
-    const QString whole = RefusedTextMessage(text);
-    ExpectInAUsableBox(box, text, whole.left(1000) + u'…' + whole.right(999));
-    if (box) {
-        EXPECT_TRUE(box->Details == whole);
-    }
-    ExpectNextSaleRecorded();
-}
+INSTANTIATE_TEST_SUITE_P(DigitsAndLetters, MillionCharactersTest, ::testing::Values(u'1', u'a'));
 
 class OddTextTest : public OddInputTest, public ::testing::WithParamInterface<std::u16string> {};
 
