@@ -75,13 +75,30 @@ void LoadFloatingPointRegisters(std::uint16_t x87Control, std::uint32_t mxcsr, s
 TFloatingPointScope::TFloatingPointScope()
     : SavedX87Control(CurrentX87Control()),
       SavedSseControl(_mm_getcsr()),
-      SavedX87Flags(static_cast<unsigned short>(CurrentX87Status() & X87FlagBits)) {
-    if (SavedX87Control != RunX87Control || (SavedSseControl & ~SseFlagBits) != RunSseControl) {
-        ResetFloatingPointEnvironment();
-    }
+      SavedX87Flags(static_cast<unsigned short>(CurrentX87Status() & X87FlagBits)),
+      ControlsChanged(SavedX87Control != RunX87Control || (SavedSseControl & ~SseFlagBits) != RunSseControl) {
+    if (ControlsChanged) ResetFloatingPointEnvironment();
 }
 
+// The common case keeps the caller's controls: then only flags raised inside and not
+// pending before need to go, and a flag that was pending already (the inexact flag, in
+// the running program) needs nothing at all.
 TFloatingPointScope::~TFloatingPointScope() {
+    if (!ControlsChanged) {
+        const auto raised = static_cast<unsigned short>(CurrentX87Status() & X87FlagBits & ~SavedX87Flags);
+        if (raised != 0) {
+            if (SavedX87Flags == 0) {
+                __asm__ __volatile__("fnclex" ::: "memory");
+            } else {
+                X87Environment environment = CurrentX87Environment();
+                environment.StatusWord =
+                    static_cast<unsigned short>((environment.StatusWord & ~X87FlagBits) | SavedX87Flags);
+                LoadX87Environment(environment);
+            }
+        }
+        if ((_mm_getcsr() & SseFlagBits & ~SavedSseControl) != 0) _mm_setcsr(SavedSseControl);
+        return;
+    }
     ClearFlags();
     SetControls(SavedX87Control, SavedSseControl & ~SseFlagBits);
     if ((SavedSseControl & SseFlagBits) != 0) _mm_setcsr(SavedSseControl);

@@ -40,4 +40,5 @@ private:
     unsigned short SavedX87Control;
     unsigned int SavedSseControl;  // flag bits included
     unsigned short SavedX87Flags;
+    bool ControlsChanged;
 };

@@ -11,6 +11,7 @@
 // encoding as given, non-canonical ones included) and the symbol's bytes.
 //
 // Properties: formatting throws nothing and leaves the start-up environment;
+// the whole-number arithmetic gives the same texts as the x87's;
 // the Number text is an optional '-', then digits, marks and at most one 'E'
 // in exactly the shapes of the body or the exponent form, with at most
 // Precision significant digits, at most Decimals after the mark, and a '-'
@@ -250,6 +251,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string number = Format(value, NumberTextStyle::Number, precision, decimals, settings);
     const std::string currency = Format(value, NumberTextStyle::Currency, precision, decimals, settings);
+    for (const NumberTextStyle style : {NumberTextStyle::Number, NumberTextStyle::Currency}) {
+        const std::string onX87 = FormatNumberTextOnX87(value, style, precision, decimals, settings);
+        ResetFloatingPointEnvironment();
+        Expect(onX87 == (style == NumberTextStyle::Number ? number : currency),
+               "the whole-number arithmetic gives the x87's digits", onX87);
+    }
     if (!std::isfinite(value)) {
         const std::string expected = std::isnan(value) ? "NAN" : value > 0 ? "INF" : "-INF";
         Expect(number == expected && currency == expected, "non-finite values give INF, -INF or NAN", number);

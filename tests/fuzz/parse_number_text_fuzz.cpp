@@ -8,7 +8,8 @@
 // text; the caller's control settings come back and parsing leaves no flag
 // of its own pending; the result does not depend on the caller's settings;
 // the text is accepted exactly when a separate matcher of the grammar accepts
-// it and its value is inside the extended range; the value is the decimal
+// it and its value is inside the extended range; the whole-number arithmetic
+// gives what the x87 gives, bit for bit; the value is the decimal
 // value of the text within the rounding the digit-by-digit method allows.
 #include <algorithm>
 #include <cmath>
@@ -182,6 +183,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                startup.After.Mxcsr == RunSseControl,
            "parsing leaves the start-up environment as it found it", text);
     CheckAgainstGrammar(text, settings, startup);
+    std::optional<Extended80> onX87;
+    try {
+        onX87 = ParseNumberTextOnX87(text, settings);
+    } catch (const EConvertError&) {
+    }
+    ResetFloatingPointEnvironment();
+    Expect(onX87.has_value() == startup.Value.has_value() && (!onX87 || SameBits(*onX87, *startup.Value)),
+           "the whole-number arithmetic gives the x87's value bit for bit", text);
 
     const TCallerEnvironment caller = CallerEnvironment(static_cast<std::uint8_t>(first >> 2), second);
     LoadFloatingPointRegisters(caller.X87Control, caller.Mxcsr, caller.X87Flags);

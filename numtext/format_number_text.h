@@ -1,0 +1,40 @@
+// A value to the text shown in the log and the total caption.
+//
+// FormatNumberText never fails. It takes 18 significant digits of the value
+// (|v| * 10^(18 - E) rounded to a whole number, the power applied as in
+// parsing), keeps at most Precision of them and no more than Decimals after the
+// decimal mark (rounding half away from zero), and writes the exponent form
+// when the whole part would need more than Precision digits. Otherwise the
+// Number style is an optional '-' and the number body (grouped whole part,
+// decimal mark and exactly Decimals digits); the Currency style places the body
+// and the symbol by the positive or negative currency pattern. Precision is
+// clamped to 2..18 and Decimals to 0..18. Infinities give "INF" and "-INF",
+// NaNs and the encodings the x87 does not compute with (unnormals, pseudo-
+// infinities, pseudo-NaNs) "NAN".
+//
+// With ',' and a blank as marks, "грн." after a blank (pattern 3), '-' before
+// all (pattern 8), precision 6:
+//   Currency, 2 decimals: 1234.5 -> "1 234,50 грн."    -0.004 -> "0,00 грн."
+//                         999999.5 -> "1E06"          -1234567 -> "-1,23457E06"
+//   Number, 0 decimals:   2.5 -> "3"     -0.5 -> "-1"    999999.5 -> "1E6"
+//
+// The 18 digits are worked out in whole numbers, rounded exactly as the x87
+// would round them, touching no floating-point register; only subnormal values
+// and steps leaving the normal range take the x87, in a scope that leaves the
+// environment as it found it. The text is built in one buffer.
+#pragma once
+
+#include <string>
+
+#include "numtext/extended80.h"
+#include "numtext/regional_settings.h"
+
+enum class NumberTextStyle { Currency, Number };
+
+std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals,
+                             const TRegionalSettings& settings);
+
+// The same with the 18 digits always worked out on the x87: the reference the
+// whole-number arithmetic is checked against.
+std::string FormatNumberTextOnX87(Extended80 value, NumberTextStyle style, int precision, int decimals,
+                                  const TRegionalSettings& settings);
