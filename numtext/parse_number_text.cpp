@@ -107,8 +107,8 @@ enum class TWholeNumberOutcome { Zero, Value, Overflow, LeftToX87 };
 const TBinary Ten = BinaryOf(10);
 
 // V digit by digit, V = V * 10 and V = V + d, each rounded to Extended80: exact while
-// V is below 2^64, rounded once it is above; false when V leaves the range.
-bool AccumulateDigits(const TNumberTextParts& parts, TBinary& result) {
+// V is below 2^64, rounded once it is above.
+TWholeNumberOutcome AccumulateDigits(const TNumberTextParts& parts, TBinary& result) {
     std::uint64_t whole = 0;
     std::optional<TBinary> value;
     for (const std::string_view run : {parts.Whole, parts.Fraction}) {
@@ -128,19 +128,22 @@ bool AccumulateDigits(const TNumberTextParts& parts, TBinary& result) {
                     RoundTo64Bits((static_cast<unsigned __int128>(value->Significand) << spacing) + digit, false);
                 *value = {sum.Significand, sum.Scale + 63};
             }
-            if (!InNormalRange(*value)) return false;
+            if (!InNormalRange(*value)) return TWholeNumberOutcome::Overflow;
         }
     }
+    // More digits than fit 64 bits may still be all zeros.
+    if (!value && whole == 0) return TWholeNumberOutcome::Zero;
     result = value ? *value : BinaryOf(whole);
-    return true;
+    return TWholeNumberOutcome::Value;
 }
 
 TWholeNumberOutcome InWholeNumbers(const TNumberTextParts& parts, long long scale, TBinary& magnitude) {
     if (parts.DigitsFit) {
         if (parts.Digits == 0) return TWholeNumberOutcome::Zero;
         magnitude = BinaryOf(parts.Digits);
-    } else if (!AccumulateDigits(parts, magnitude)) {
-        return TWholeNumberOutcome::Overflow;
+    } else if (const TWholeNumberOutcome digits = AccumulateDigits(parts, magnitude);
+               digits != TWholeNumberOutcome::Value) {
+        return digits;
     }
     if (scale <= ScaleFloor) return TWholeNumberOutcome::Zero;
     return Scale(magnitude, scale) ? TWholeNumberOutcome::Value : TWholeNumberOutcome::LeftToX87;

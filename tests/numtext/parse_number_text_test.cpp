@@ -54,6 +54,9 @@ const std::vector<TParseCase> CommaMarkCases = {
     {"blanks around", "  7 ", 7.0L},
     {"plus sign", "+4", 4.0L},
     {"leading zeros", "00012", 12.0L},
+    // Found by fuzzing: more zeros than fit 64 bits counted the leading zero bits of zero.
+    {"twenty-six zeros", std::string(26, '0'), 0.0L},
+    {"twenty-six zeros and a fraction", std::string(26, '0') + ",5", 0.5L},
     {"mark without decimals", "12,", 12.0L},
     {"mark without whole part", ",5", 0.5L},
     {"point is not the mark", "12.5", std::nullopt},
