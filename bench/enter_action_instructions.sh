@@ -12,5 +12,5 @@ echo "one enter action: $(awk '/PROGRAM TOTALS/ {print $1}' <<<"$annotated") ins
 # Calls from the ledger: "count (share) => callee (n x)".
 part() { grep -E "=> .*$1" <<<"$annotated" | awk '{gsub(",", "", $1); sum += $1} END {printf "%9d  %s\n", sum, label}' label="$2"; }
 part "ParseNumberText\\(std" "the two parses"
-part "FormatNumberText\\[abi:cxx11\\]\\(long double, NumberTextStyle, int, int\\) " "the two formats"
-part "controls.cpp:TMemo::AppendLine" "the three appends"
+part "FormatNumberText\\[abi:cxx11\\]\\(long double, NumberTextStyle, int, int, TRegionalSettings const&\\)" "the two formats"
+part "controls.cpp:TMemo::AppendLines" "the three appends"
