@@ -1,23 +1,27 @@
 #include "numtext/fp_environment.h"
 
-#include <fpu_control.h>
 #include <xmmintrin.h>
 
 namespace {
 
-// x87: every exception masked, 64-bit significand, round to nearest.
-constexpr fpu_control_t RunX87Control = _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM |
-                                        _FPU_MASK_UM | _FPU_MASK_PM | _FPU_EXTENDED | _FPU_RC_NEAREST |
-                                        0x40;  // bit 6 reads as set on every x87
+// x87: every exception masked (bits 0-5), 64-bit significand (bits 8-9 set), round
+// to nearest (bits 10-11 clear); bit 6 reads as set on every x87. The instructions
+// are the processor's, so this works alike under Linux and Windows.
+constexpr unsigned short X87ExceptionMasks = 0x3F;
+constexpr unsigned short X87ExtendedPrecision = 0x300;
+constexpr unsigned short X87AlwaysSet = 0x40;
+constexpr unsigned short RunX87Control = X87ExceptionMasks | X87ExtendedPrecision | X87AlwaysSet;
 static_assert(RunX87Control == RunX87ControlWord);
 constexpr unsigned int SseFlagBits = 0x3F;
 constexpr unsigned short X87FlagBits = 0x3F;
 
-fpu_control_t CurrentX87Control() {
-    fpu_control_t control;
-    _FPU_GETCW(control);
+unsigned short CurrentX87Control() {
+    unsigned short control;
+    __asm__ __volatile__("fnstcw %0" : "=m"(control));
     return control;
 }
+
+void LoadX87Control(unsigned short control) { __asm__ __volatile__("fldcw %0" : : "m"(control)); }
 
 unsigned short CurrentX87Status() {
     unsigned short status;
@@ -47,8 +51,8 @@ void ClearFlags() {
     if (const unsigned int sse = _mm_getcsr(); (sse & SseFlagBits) != 0) _mm_setcsr(sse & ~SseFlagBits);
 }
 
-void SetControls(fpu_control_t x87Control, unsigned int sseControl) {
-    if (CurrentX87Control() != x87Control) _FPU_SETCW(x87Control);
+void SetControls(unsigned short x87Control, unsigned int sseControl) {
+    if (CurrentX87Control() != x87Control) LoadX87Control(x87Control);
     if ((_mm_getcsr() & ~SseFlagBits) != sseControl) _mm_setcsr(sseControl);
 }
 

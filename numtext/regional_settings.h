@@ -7,7 +7,7 @@
 // Texts are UTF-8. "One character" means one code point, which may take
 // several bytes (the Ukrainian group mark is U+202F, three bytes).
 //
-// UserRegionalSettings takes the five fields from the user's locale as the
+// On Linux, UserRegionalSettings takes the five fields from the user's locale as the
 // environment names it (LC_ALL, LC_NUMERIC, LC_MONETARY, LANG): the decimal
 // and group marks from LC_NUMERIC, the currency symbol and its placement from
 // LC_MONETARY, converted to UTF-8 from the locale's character set where that is
@@ -17,6 +17,15 @@
 // unspecified, or gives a value that does not fit the field. An empty decimal
 // point also falls back to '.'; an empty thousands separator means no group
 // mark.
+//
+// On Windows it queries the locale of the calling thread (GetThreadLocale) for
+// LOCALE_SDECIMAL, LOCALE_STHOUSAND, LOCALE_SCURRENCY, LOCALE_ICURRENCY and
+// LOCALE_INEGCURR, in their wide form, converted to UTF-8 (the narrow query
+// would give '?' for a symbol such as U+20B4 that the ANSI code page lacks):
+// each mark read into room for one character and its NUL (longer: the
+// fall-back; an empty group mark: none; an empty decimal mark: '.'), the
+// symbol into room for 256 characters (longer: empty), the patterns as whole
+// numbers kept in 8 bits (no whole number: 0).
 #pragma once
 
 #include <cstdint>
@@ -33,9 +42,17 @@ struct TRegionalSettings {
 // The settings of the C locale: what the record holds before the first reading.
 TRegionalSettings DefaultRegionalSettings();
 
-// The settings of the named locale (as newlocale understands it; "" is the
-// user's locale from the environment), with the fall-backs described above.
+// The settings of the named locale (on Linux as newlocale understands it, "" being
+// the user's locale from the environment; on Windows a locale name such as
+// "uk-UA"), with the fall-backs described above.
 TRegionalSettings RegionalSettingsOfLocale(const std::string& localeName);
 
-// The settings of the user's locale, as the environment names it.
+// The settings of the user's locale: on Linux as the environment names it, on
+// Windows the calling thread's locale.
 TRegionalSettings UserRegionalSettings();
+
+#ifdef _WIN32
+// What a settings change asks for on Windows: the thread's locale set to the
+// user's default (SetThreadLocale(LOCALE_USER_DEFAULT)), then read.
+TRegionalSettings ReReadUserRegionalSettings();
+#endif
