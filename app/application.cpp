@@ -1,6 +1,7 @@
 #include "app/application.h"
 
-#include <QFileInfo>
+#include "window_rules.h"
+
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QSocketNotifier>
@@ -12,11 +13,6 @@
 #include "ui/program_resources.h"
 #include "ui/window_fonts.h"
 
-QString ApplicationTitle(const QString& programFile) {
-    const QString name = QFileInfo(programFile).fileName();
-    const QString stem = name.left(name.indexOf(u'.'));
-    return stem.left(1) + stem.mid(1).toLower();
-}
 
 namespace {
 
@@ -31,7 +27,7 @@ void OnEndSignal(int) {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), Settings(UserRegionalSettings()) {
-    setApplicationName(ApplicationTitle(applicationFilePath()));
+    setApplicationName(QString::fromStdString(ApplicationTitle(applicationFilePath().toStdString())));
     // Desktops match the window (Wayland app id, X11 startup notification) to this entry and its icon.
     setDesktopFileName(QStringLiteral("ua.k07.Sales"));
     setWindowIcon(ProgramIcon());

@@ -8,10 +8,6 @@
 
 #include "numtext/regional_settings.h"
 
-// The program file's name without its folder, cut before its first '.', with
-// every character after the first in lower case: /usr/local/bin/SALES.BIN gives "Sales".
-QString ApplicationTitle(const QString& programFile);
-
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);

@@ -7,12 +7,7 @@
 #include <limits>
 
 #include "ui/caption.h"
-
-namespace {
-
-constexpr int FieldLabelSpacing = 3;
-
-}  // namespace
+#include "window_rules.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -90,7 +85,8 @@ TLabeledEdit::TLabeledEdit(const QString& labelCaption, const TRegionalSettings&
 }
 
 void TLabeledEdit::PlaceLabel() {
-    Label->move(x() - Label->width() - FieldLabelSpacing, y() + (height() - Label->height()) / 2);
+    const TPoint place = FieldLabelPlace({x(), y(), width(), height()}, {Label->width(), Label->height()});
+    Label->move(place.Left, place.Top);
 }
 
 void TLabeledEdit::moveEvent(QMoveEvent* event) {

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "numtext/fp_environment.h"
+#include "window_rules.h"
 
 namespace {
 
@@ -94,9 +95,7 @@ void WrapAnywhere(QMessageBox& box, const QString& shown, QWidget* owner) {
 }  // namespace
 
 QString ErrorBoxText(const QString& message) {
-    if (message.isEmpty()) return message;
-    const auto codePoints = message.toUcs4();
-    return codePoints.back() > U'.' ? message + u'.' : message;
+    return QString::fromStdString(ErrorBoxText(message.toStdString()));
 }
 
 QString ShownErrorText(const QString& message) {

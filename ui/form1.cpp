@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QEvent>
+#include <optional>
 #include <algorithm>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "ui/error_box.h"
 #include "ui/program_resources.h"
 #include "ui/window_fonts.h"
+#include "window_rules.h"
 
 namespace {
 
@@ -164,16 +166,14 @@ bool TForm1::event(QEvent* event) {
 // Tab order with wrap-around, skipping controls that cannot take the focus;
 // with none recorded, Tab starts at the first control and Shift+Tab at the last.
 bool TForm1::focusNextPrevChild(bool next) {
-    const auto count = static_cast<std::ptrdiff_t>(TabOrder.size());
     const auto found = std::find(TabOrder.begin(), TabOrder.end(), RecordedControl());
-    const std::ptrdiff_t current = found == TabOrder.end() ? (next ? -1 : count) : found - TabOrder.begin();
-    for (std::ptrdiff_t step = 1; step <= count; ++step) {
-        const std::ptrdiff_t index = ((current + (next ? step : -step)) % count + count) % count;
-        QWidget* control = TabOrder[static_cast<std::size_t>(index)];
-        if (CanTakeFocus(control)) {
-            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            break;
-        }
+    const std::optional<int> current =
+        found == TabOrder.end() ? std::nullopt : std::optional<int>(static_cast<int>(found - TabOrder.begin()));
+    const std::optional<int> target = NextInTabOrder(
+        current, static_cast<int>(TabOrder.size()),
+        [this](int index) { return CanTakeFocus(TabOrder[static_cast<std::size_t>(index)]); }, next);
+    if (target) {
+        TabOrder[static_cast<std::size_t>(*target)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     return true;
 }

@@ -1,45 +1,8 @@
-// The standard error box's text, the application title, and the settings read
-// again on a change of locale.
+// The standard error box's text and the settings read again on a change of locale.
 #include "app/application.h"
 #include "environment_guard.h"
 #include "test_support.h"
 #include "ui/error_box.h"
-
-namespace {
-
-struct TTextCase {
-    const char* Message;
-    const char* Shown;
-};
-
-void PrintTo(const TTextCase& c, std::ostream* out) { *out << '"' << c.Message << '"'; }
-
-class ErrorBoxTextTest : public ::testing::TestWithParam<TTextCase> {};
-
-struct TTitleCase {
-    const char* ProgramFile;
-    const char* Title;
-};
-
-void PrintTo(const TTitleCase& c, std::ostream* out) { *out << c.ProgramFile; }
-
-class ApplicationTitleTest : public ::testing::TestWithParam<TTitleCase> {};
-
-}  // namespace
-
-TEST_P(ErrorBoxTextTest, AddsAFullStopAfterACharacterAboveIt) {
-    EXPECT_EQ(ErrorBoxText(QString::fromUtf8(GetParam().Message)), QString::fromUtf8(GetParam().Shown));
-}
-
-INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
-                         ::testing::Values(TTextCase{"", ""}, TTextCase{"Floating point overflow", "Floating point overflow."},
-                                           TTextCase{"code 7", "code 7."}, TTextCase{"list:", "list:."},
-                                           TTextCase{"a;", "a;."}, TTextCase{"Помилка", "Помилка."},
-                                           TTextCase{"'x' is not a valid floating point value",
-                                                     "'x' is not a valid floating point value."},
-                                           TTextCase{"done.", "done."}, TTextCase{"trailing ", "trailing "},
-                                           TTextCase{"wow!", "wow!"}, TTextCase{"'q'", "'q'"},
-                                           TTextCase{"(x)", "(x)"}, TTextCase{"a,", "a,"}, TTextCase{"a-", "a-"}));
 
 TEST(ErrorBoxText, IsShownWholeUpToTwoThousandCharactersAndShortenedBeyond) {
     const QString suffix = QStringLiteral("' is not a valid floating point value");
@@ -59,15 +22,6 @@ TEST(ErrorBoxText, AShorteningKeepsWholeCharactersAtBothCuts) {
     const QString combining = QString(999, u'x') + accent + QString(3000, u'y') + accent + QString(998, u'z');
     EXPECT_EQ(ShownErrorText(combining), QString(999, u'x') + u'…' + QString(998, u'z') + u'.');
 }
-
-TEST_P(ApplicationTitleTest, ComesFromTheProgramFileName) {
-    EXPECT_EQ(ApplicationTitle(QString::fromUtf8(GetParam().ProgramFile)), QString::fromUtf8(GetParam().Title));
-}
-
-INSTANTIATE_TEST_SUITE_P(ProgramFiles, ApplicationTitleTest,
-                         ::testing::Values(TTitleCase{"/usr/local/bin/SALES.BIN", "Sales"}, TTitleCase{"build/app/sales", "sales"},
-                                           TTitleCase{"My.Sales.Tool", "My"}, TTitleCase{"ПРОДАЖ", "Продаж"},
-                                           TTitleCase{"/a.b/cALC", "calc"}));
 
 // The application's own record follows the locale; afterwards it is read again from the
 // environment as it was, so no later test sees what this one set.

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "test_support.h"
+#include "window_rules.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ const QStringList FourSalesLog = {
     "Кількість - 4",    "Товар - зошит",     "Ціна - 1" + NarrowSpace + "500,00 грн.", "Кількість - 1",
 };
 
-QString ProgramTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
+QString ProgramTitle() {
+    return QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+}
 
 }  // namespace
 
