@@ -9,14 +9,6 @@
 
 namespace {
 
-void ExpectSettings(const TRegionalSettings& actual, const TRegionalSettings& expected) {
-    EXPECT_EQ(actual.DecimalMark, expected.DecimalMark);
-    EXPECT_EQ(actual.GroupMark, expected.GroupMark);
-    EXPECT_EQ(actual.CurrencySymbol, expected.CurrencySymbol);
-    EXPECT_EQ(actual.PositiveCurrencyPattern, expected.PositiveCurrencyPattern);
-    EXPECT_EQ(actual.NegativeCurrencyPattern, expected.NegativeCurrencyPattern);
-}
-
 TEST(RegionalSettings, RealLocales) {
     const struct {
         const char* Locale;

@@ -5,16 +5,9 @@
 #include <windows.h>
 
 #include "numtext/regional_settings.h"
+#include "settings.h"
 
 namespace {
-
-void ExpectSettings(const TRegionalSettings& actual, const TRegionalSettings& expected) {
-    EXPECT_EQ(actual.DecimalMark, expected.DecimalMark);
-    EXPECT_EQ(actual.GroupMark, expected.GroupMark);
-    EXPECT_EQ(actual.CurrencySymbol, expected.CurrencySymbol);
-    EXPECT_EQ(actual.PositiveCurrencyPattern, expected.PositiveCurrencyPattern);
-    EXPECT_EQ(actual.NegativeCurrencyPattern, expected.NegativeCurrencyPattern);
-}
 
 TEST(WindowsRegionalSettings, NamedLocales) {
     const struct {

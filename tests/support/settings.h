@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <gtest/gtest.h>
 
 #include "numtext/regional_settings.h"
 
@@ -22,4 +23,13 @@ inline TRegionalSettings WithNegativePattern(TRegionalSettings settings, std::ui
 inline TRegionalSettings WithPositivePattern(TRegionalSettings settings, std::uint8_t pattern) {
     settings.PositiveCurrencyPattern = pattern;
     return settings;
+}
+
+// Each of the five fields as expected.
+inline void ExpectSettings(const TRegionalSettings& actual, const TRegionalSettings& expected) {
+    EXPECT_EQ(actual.DecimalMark, expected.DecimalMark);
+    EXPECT_EQ(actual.GroupMark, expected.GroupMark);
+    EXPECT_EQ(actual.CurrencySymbol, expected.CurrencySymbol);
+    EXPECT_EQ(actual.PositiveCurrencyPattern, expected.PositiveCurrencyPattern);
+    EXPECT_EQ(actual.NegativeCurrencyPattern, expected.NegativeCurrencyPattern);
 }
