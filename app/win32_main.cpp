@@ -1,0 +1,40 @@
+// Start-up and shut-down on Windows: the settings of the thread's locale, the main
+// window shown as the start-up request asks, and the message loop; the process ends
+// with exit code 0 when the window is closed or the session ends.
+#include <windows.h>
+
+#include "numtext/fp_environment.h"
+#include "numtext/regional_settings.h"
+#include "ui/win32/form1_win32.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    ResetFloatingPointEnvironment();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    TRegionalSettings settings = UserRegionalSettings();
+    {
+        TForm1 form1(settings);
+        form1.SettingsChanged = [&settings] { settings = ReReadUserRegionalSettings(); };
+
+        // Minimised without activation, maximised, or normal for any other request.
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        GetStartupInfoW(&startup);
+        const int request = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
+        int show = SW_SHOWNORMAL;
+        if (request == SW_SHOWMAXIMIZED) show = SW_SHOWMAXIMIZED;
+        if (request == SW_SHOWMINNOACTIVE || request == SW_MINIMIZE || request == SW_SHOWMINIMIZED) {
+            show = SW_SHOWMINNOACTIVE;
+        }
+        ShowWindow(form1.Handle(), show);
+        UpdateWindow(form1.Handle());
+
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (form1.HandleKey(message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    CoUninitialize();
+    return 0;
+}

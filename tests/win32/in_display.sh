@@ -1,0 +1,13 @@
+#!/bin/bash
+# Runs a Windows test program under Wine in a virtual X display of its own. The
+# prefix's Wine server is ended first: one left from a run without a display
+# would give the program no windows.
+#
+# Usage: in_display.sh PROGRAM.EXE (WINEPREFIX set)
+set -euo pipefail
+if [ "${1:-}" != --in-display ]; then
+    exec xvfb-run -a -s "-nolisten tcp" bash "$0" --in-display "$(realpath "$1")"
+fi
+/usr/lib/wine/wineserver64 -k 2>/dev/null || true
+/usr/lib/wine/wineserver64 -w
+exec /usr/lib/wine/wine64 "$2"
