@@ -4,8 +4,8 @@
 # total typed with the keyboard, and Alt+F4. The program must show the error
 # box under its own title, draw the total, and end with exit code 0. (Wine's
 # message box offers its text neither to the clipboard nor to a screen reader,
-# so the box is known by its caption; the message is the shared rule's, tested
-# on its own.)
+# so here the box is known by its caption; tests/win32 reads its text from
+# inside the process.)
 #
 # Usage: windows_full_run.sh SALES.EXE WINEPREFIX SCREENSHOT.png
 set -euo pipefail

@@ -81,6 +81,63 @@ TEST(Form1Win32, ALoggedLineFollowsTypedTextOnALineOfItsOwn) {
     EXPECT_EQ(LogText(form.Handle()), L"note\r\nТовар - гумка\r\nЦіна - 2,00 грн.\r\nКількість - 3");
 }
 
+// What the open message box shows, read by a timer its modal loop runs, then closed by OK.
+struct TShownBox {
+    std::wstring Caption;
+    std::wstring Text;
+    bool Seen = false;
+};
+TShownBox ShownBox;
+
+void CALLBACK ReadOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (box == nullptr) return;
+    wchar_t caption[256] = {}, text[4096] = {};
+    GetWindowTextW(box, caption, 256);
+    GetDlgItemTextW(box, 0xFFFF, text, 4096);  // the message box's text control
+    ShownBox = {caption, text, true};
+    KillTimer(nullptr, timer);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+// A bad entry: the standard error box with the exact message and the full stop, the
+// application title as caption; nothing logged, the focus back on the enter button.
+TEST(Form1Win32, ABadPriceShowsTheStandardErrorBox) {
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TForm1 form(settings);
+    ShowWindow(form.Handle(), SW_SHOWNORMAL);
+    ShownBox = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadOpenBox);
+    Enter(form, L"12.5", L"1");
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(ShownBox.Seen);
+    EXPECT_EQ(ShownBox.Text, L"'12.5' is not a valid floating point value.");
+    EXPECT_EQ(ShownBox.Caption, ApplicationTitleW());
+    EXPECT_EQ(ApplicationTitleW(), L"form1_win32_tests");
+    EXPECT_EQ(LogText(form.Handle()), L"");
+}
+
+// The client area and the controls at their places at 96 dpi.
+TEST(Form1Win32, ShowsTheLayoutAt96Dpi) {
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TForm1 form(settings);
+    RECT client;
+    GetClientRect(form.Handle(), &client);
+    EXPECT_EQ(client.right - client.left, 402);
+    EXPECT_EQ(client.bottom - client.top, 249);
+    const auto place = [&](int id) {
+        RECT box;
+        GetWindowRect(GetDlgItem(form.Handle(), id), &box);
+        MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&box), 2);
+        return std::vector<LONG>{box.left, box.top, box.right - box.left, box.bottom - box.top};
+    };
+    EXPECT_EQ(place(PriceField), (std::vector<LONG>{187, 45, 81, 21}));
+    EXPECT_EQ(place(QuantityField), (std::vector<LONG>{184, 72, 81, 21}));
+    EXPECT_EQ(place(21), (std::vector<LONG>{119, 99, 146, 25}));
+    EXPECT_EQ(place(22), (std::vector<LONG>{8, 130, 257, 25}));
+    EXPECT_EQ(place(LogPane), (std::vector<LONG>{280, 4, 113, 229}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
