@@ -54,8 +54,10 @@ TRegionalSettings SettingsFrom(Query&& query) {
 TRegionalSettings RegionalSettingsOfLocale(const std::string& localeName) {
     const std::wstring name(localeName.begin(), localeName.end());
     if (LocaleNameToLCID(name.c_str(), 0) == 0) return SettingsFrom([](LCTYPE, wchar_t*, int) { return 0; });
+    // The locale's own values: for the user's default locale Windows would give the
+    // user's overrides instead.
     return SettingsFrom([&](LCTYPE type, wchar_t* buffer, int size) {
-        return GetLocaleInfoEx(name.c_str(), type, buffer, size);
+        return GetLocaleInfoEx(name.c_str(), type | LOCALE_NOUSEROVERRIDE, buffer, size);
     });
 }
 
