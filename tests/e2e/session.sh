@@ -1,0 +1,86 @@
+# The steps of a whole session with the real program in a virtual X display,
+# shared by the Linux and the Windows runs; sourced, with $work set. The caller
+# starts openbox, then the program with `start_program COMMAND...`, then calls
+# `run_session SCREENSHOT.png`.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Retries a command every 50 ms for up to 15 s.
+wait_until() {
+    for _ in $(seq 300); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# An ended child stays a zombie until it is waited for.
+has_ended() { [ ! -e "/proc/$1" ] || [ "$(cut -d ' ' -f 3 "/proc/$1/stat")" = Z ]; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
+find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+
+# Pixels of the total caption's maroon in Label2's box of the window picture.
+maroon_pixels() {
+    convert "$1" -crop 257x65+8+168 +repage -depth 8 txt:- |
+        sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+        awk '$1 > 2 * $2 + 40 && $2 == $3 { n++ } END { print n + 0 }'
+}
+total_is_drawn() {
+    import -window "$window" "$work/client.png" && [ "$(maroon_pixels "$work/client.png")" -gt 20 ]
+}
+
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    wait_until xdotool get_num_desktops || fail "openbox did not start"
+}
+
+start_program() {
+    "$@" &
+    app=$!
+}
+
+# A refused price, the error box under the application title, four goods and the total
+# by keyboard, a screenshot, Alt+F4: the program must end with exit code 0.
+run_session() {
+    local screenshot=$1
+    window=$(find_window '^К-07$') || fail "the main window did not appear"
+    wait_until is_active "$window" || fail "the main window did not become active"
+
+    xdotool type --delay 30 'abc'
+    xdotool key Tab
+    xdotool type --delay 30 '1'
+    xdotool key Tab space
+    local box
+    box=$(find_window '^sales$') || fail "no error box titled 'sales'"
+    wait_until is_active "$box" || fail "the error box did not become active"
+    xdotool key Return
+    wait_until no_window_named '^sales$' || fail "the error box did not close"
+    wait_until is_active "$window" || fail "the main window did not come back"
+
+    # The focus is back on "Ввести!"; Shift+Tab twice reaches the price, whose text is selected.
+    xdotool key shift+Tab shift+Tab
+    local sale price quantity
+    for sale in '12,5 2' '3 10' '7,25 4' '1500 1'; do
+        read -r price quantity <<<"$sale"
+        xdotool type --delay 30 "$price"
+        xdotool key Tab
+        xdotool type --delay 30 "$quantity"
+        xdotool key Tab Return
+    done
+    # After the fourth good the total button has the focus.
+    xdotool key Return
+    wait_until total_is_drawn || fail "the total caption was not drawn"
+    import -frame -window "$window" "$screenshot"
+
+    xdotool key alt+F4
+    wait_until has_ended "$app" || fail "the program did not end after Alt+F4"
+    local status=0
+    wait "$app" || status=$?
+    app=
+    [ "$status" -eq 0 ] || fail "exit code $status"
+}
