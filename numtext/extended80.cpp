@@ -20,7 +20,6 @@ std::array<TDivisor, Size> DivisorsOf(const std::array<Extended80, Size>& values
     return divisors;
 }
 
-const std::array<TDivisor, 32> UnitFactors = DivisorsOf(UnitPowers);
 const std::array<TDivisor, 16> Factors32 = DivisorsOf(Powers32);
 const std::array<TDivisor, 10> Factors512 = DivisorsOf(Powers512);
 
@@ -35,7 +34,7 @@ bool ScaleByThreeFactors(TBinary& value, long long k) {
         normal = normal && InNormalRange(value);
     };
     if (magnitude == 0) return true;
-    apply(UnitFactors[magnitude % 32]);
+    apply(NearestPowersOfTen[magnitude % 32]);
     if (const unsigned long long row = (magnitude / 32) % 16; row != 0) apply(Factors32[row]);
     if (magnitude >= 512) apply(Factors512[magnitude / 512]);
     return normal;

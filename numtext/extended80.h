@@ -13,7 +13,7 @@
 // set: one is {2^63, 0}, ten is {0xA000000000000000, 3}, 0.75 is {0xC000000000000000, -1}.
 //   Multiply({2^63 + 1, 0}, {2^63 + 1, 0}) is {2^63 + 2, 0}: (1 + 2^-63)^2 rounded
 //   to 64 bits drops the 2^-126 below the last place.
-//   Divide(one, {0xC000000000000000, 1}) (one by three) is {0xAAAAAAAAAAAAAAAB, -2}:
+//   Divide(one, DivisorOf({0xC000000000000000, 1})) (one by three) is {0xAAAAAAAAAAAAAAAB, -2}:
 //   the quotient 0.0101... rounded up in its 64th bit.
 //   Scale(ten, -1) makes it one: 10 / 10^1, one exact step.
 #pragma once
@@ -98,28 +98,27 @@ constexpr int BitLength(unsigned __int128 value) {
     return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
 
-// value / 2^dropped (1 <= dropped <= 127) rounded to nearest, ties to even;
-// `sticky` tells of non-zero bits below those of value.
-constexpr unsigned __int128 ShiftRightRounded(unsigned __int128 value, int dropped, bool sticky) {
+// value / 2^dropped (1 <= dropped <= 127) rounded to nearest, ties to even.
+constexpr unsigned __int128 ShiftRightRounded(unsigned __int128 value, int dropped) {
     const unsigned __int128 one = 1;
     const unsigned __int128 kept = value >> dropped;
     const unsigned __int128 rest = value & ((one << dropped) - 1);
     const unsigned __int128 half = one << (dropped - 1);
-    return kept + ((rest > half || (rest == half && (sticky || (kept & 1) != 0))) ? 1 : 0);
+    return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1 : 0);
 }
 
 // A whole number below 2^128 rounded to 64 significant bits, to nearest with ties
-// to even, as Significand * 2^Scale; `sticky` tells of a non-zero fraction below it.
+// to even, as Significand * 2^Scale.
 struct TRounded64 {
     std::uint64_t Significand;
     int Scale;
 };
 
-constexpr TRounded64 RoundTo64Bits(unsigned __int128 whole, bool sticky) {
+constexpr TRounded64 RoundTo64Bits(unsigned __int128 whole) {
     const int length = BitLength(whole);
     if (length <= 64) return {static_cast<std::uint64_t>(whole << (64 - length)), length - 64};
     const int dropped = length - 64;
-    const unsigned __int128 significand = ShiftRightRounded(whole, dropped, sticky);
+    const unsigned __int128 significand = ShiftRightRounded(whole, dropped);
     // Rounding up may carry into a 65th bit: 2^64 is 2^63 one place up.
     if ((significand >> 64) != 0) return {UINT64_C(1) << 63, dropped + 1};
     return {static_cast<std::uint64_t>(significand), dropped};
@@ -145,30 +144,6 @@ constexpr TBinary Multiply(const TBinary& a, const TBinary& b) {
         }
     }
     return {significand, exponent};
-}
-
-// The quotient of the significands shifted to exactly 64 bits (one hardware division,
-// the high half being below the divisor), the remainder deciding the rounding: up when
-// above half the divisor, or at half with an odd quotient.
-inline TBinary Divide(const TBinary& a, const TBinary& b) {
-    const int shift = a.Significand >= b.Significand ? 63 : 64;
-    const unsigned __int128 numerator = static_cast<unsigned __int128>(a.Significand) << shift;
-    std::uint64_t quotient;
-    std::uint64_t remainder;
-    __asm__("divq %[divisor]"
-            : "=a"(quotient), "=d"(remainder)
-            : "a"(static_cast<std::uint64_t>(numerator)), "d"(static_cast<std::uint64_t>(numerator >> 64)),
-              [divisor] "rm"(b.Significand)
-            : "cc");
-    std::int64_t exponent = a.Exponent - b.Exponent - shift + 63;
-    const std::uint64_t rest = b.Significand - remainder;
-    if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) {
-        if (++quotient == 0) {
-            quotient = UINT64_C(1) << 63;
-            ++exponent;
-        }
-    }
-    return {quotient, exponent};
 }
 
 // A divisor with its reciprocal floor((2^128 - 1) / d) - 2^64, which turns the division
@@ -212,18 +187,25 @@ constexpr TBinary Divide(const TBinary& a, const TDivisor& divisor) {
     return {quotient, exponent};
 }
 
-// 10^n for 0 <= n <= 19, every power of ten below 2^64.
-constexpr std::uint64_t WholePowerOfTen(int n) {
+// 10^0 .. 10^19, every power of ten below 2^64, as a table: the formatting's rounding
+// looks them up for each text.
+inline constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
     std::uint64_t power = 1;
-    for (int i = 0; i < n; ++i) power *= 10;
-    return power;
-}
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+constexpr std::uint64_t WholePowerOfTen(int n) { return WholePowersOfTen[static_cast<std::size_t>(n)]; }
 
 // The Extended80 nearest to 10^n, 0 <= n < 32: 5^n rounded to 64 bits, times 2^n.
 constexpr TBinary NearestPowerOfTen(int n) {
     unsigned __int128 five = 1;
     for (int i = 0; i < n; ++i) five *= 5;
-    const TRounded64 rounded = RoundTo64Bits(five, false);
+    const TRounded64 rounded = RoundTo64Bits(five);
     const TBinary significand = BinaryOf(rounded.Significand);
     return {significand.Significand, significand.Exponent + rounded.Scale + n};
 }

@@ -53,7 +53,7 @@ std::optional<std::uint64_t> ScaledWhole(const TExtendedFields& normal, int powe
     if (scaled.Exponent < -1) return 0;
     const auto dropped = static_cast<int>(63 - scaled.Exponent);
     if (dropped == 0) return scaled.Significand;
-    return static_cast<std::uint64_t>(ShiftRightRounded(scaled.Significand, dropped, false));
+    return static_cast<std::uint64_t>(ShiftRightRounded(scaled.Significand, dropped));
 }
 
 // The value's 18 significant digits as one whole number of 18 digits (none for zero),

@@ -125,7 +125,7 @@ TWholeNumberOutcome AccumulateDigits(const TNumberTextParts& parts, TBinary& res
             // A digit below half the last place changes nothing; V is 2^64 or more here.
             if (const std::int64_t spacing = value->Exponent - 63; spacing <= 4) {
                 const TRounded64 sum =
-                    RoundTo64Bits((static_cast<unsigned __int128>(value->Significand) << spacing) + digit, false);
+                    RoundTo64Bits((static_cast<unsigned __int128>(value->Significand) << spacing) + digit);
                 *value = {sum.Significand, sum.Scale + 63};
             }
             if (!InNormalRange(*value)) return TWholeNumberOutcome::Overflow;

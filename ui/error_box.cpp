@@ -98,19 +98,25 @@ QString ErrorBoxText(const QString& message) {
     return QString::fromStdString(ErrorBoxText(message.toStdString()));
 }
 
-QString ShownErrorText(const QString& message) {
-    const QString text = ErrorBoxText(message);
+namespace {
+
+// The box's text of a message that already has its full stop.
+QString Shortened(const QString& text) {
     if (text.size() <= MaximumWholeErrorText) return text;
     const qsizetype head = CharacterBoundary(text, ShortenedHead, true);
     const qsizetype tail = CharacterBoundary(text, text.size() - ShortenedTail, false);
     return text.left(head) + u'…' + text.mid(tail);
 }
 
+}  // namespace
+
+QString ShownErrorText(const QString& message) { return Shortened(ErrorBoxText(message)); }
+
 void ShowErrorBox(const QString& message) {
     ResetFloatingPointEnvironment();
     QWidget* owner = QApplication::activeWindow();
     const QString whole = ErrorBoxText(message);
-    const QString shown = ShownErrorText(message);
+    const QString shown = Shortened(whole);
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), shown, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     if (shown != whole) box.setDetailedText(whole);

@@ -15,11 +15,6 @@ fi
 program=$2
 screenshot=$3
 export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
-work=$(mktemp -d)
-wm=
-app=
-trap 'kill $wm $app 2>/dev/null; rm -rf "$work"' EXIT
-
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 

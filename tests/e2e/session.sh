@@ -1,7 +1,13 @@
 # The steps of a whole session with the real program in a virtual X display,
-# shared by the Linux and the Windows runs; sourced, with $work set. The caller
-# starts openbox, then the program with `start_program COMMAND...`, then calls
-# `run_session SCREENSHOT.png`.
+# shared by the Linux and the Windows runs; sourced. The caller starts openbox
+# with `start_window_manager`, the program with `start_program COMMAND...`, then
+# calls `run_session SCREENSHOT.png`. Both are ended, and the scratch folder
+# removed, when the caller exits.
+
+work=$(mktemp -d)
+wm=
+app=
+trap 'kill $wm $app 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2

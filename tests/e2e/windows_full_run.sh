@@ -18,11 +18,6 @@ fi
 program=$2
 export WINEPREFIX=$3 WINEDEBUG=-all
 screenshot=$4
-work=$(mktemp -d)
-wm=
-app=
-trap 'kill $wm $app 2>/dev/null; rm -rf "$work"' EXIT
-
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 

@@ -305,8 +305,8 @@ void TForm1::CreateControls() {
                           reinterpret_cast<LONG_PTR>(new TLabelState{caption, DT_LEFT, false, GetSysColor(COLOR_WINDOWTEXT)}));
         return control;
     };
-    Label1Edit1 = fieldLabel(LabeledEdit1, L"Ціна (в грн.):");
-    Label1Edit2 = fieldLabel(LabeledEdit2, L"Кількість:");
+    PriceLabel = fieldLabel(LabeledEdit1, L"Ціна (в грн.):");
+    QuantityLabel = fieldLabel(LabeledEdit2, L"Кількість:");
     Button1 = child(L"BUTTON", L"Ввести!", BS_PUSHBUTTON, 0, 119, 99, 146, 25, 21);
     Button2 = child(L"BUTTON", L"Загальна варість проданих товарів:", BS_PUSHBUTTON, 0, 8, 130, 257, 25, 22);
     Memo1 = child(L"EDIT", L"", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE, 280, 4, 113, 229, 31);
@@ -469,8 +469,8 @@ void TForm1::DisableControl(TControl control) {
         Recorded = nullptr;
     }
     EnableWindow(widget, FALSE);
-    if (widget == LabeledEdit1) EnableWindow(Label1Edit1, FALSE);
-    if (widget == LabeledEdit2) EnableWindow(Label1Edit2, FALSE);
+    if (widget == LabeledEdit1) EnableWindow(PriceLabel, FALSE);
+    if (widget == LabeledEdit2) EnableWindow(QuantityLabel, FALSE);
 }
 
 void TForm1::MoveFocus(TControl control) {

@@ -56,7 +56,7 @@ private:
 
     HWND Window = nullptr;
     HWND Image1 = nullptr, Label1 = nullptr, LabeledEdit1 = nullptr, LabeledEdit2 = nullptr;
-    HWND Label1Edit1 = nullptr, Label1Edit2 = nullptr;  // the fields' labels
+    HWND PriceLabel = nullptr, QuantityLabel = nullptr;  // the fields' labels
     HWND Button1 = nullptr, Button2 = nullptr, Label2 = nullptr, Memo1 = nullptr;
     std::array<HWND, 5> TabOrder{};
     HWND Recorded = nullptr;
