@@ -1,7 +1,5 @@
 #include "app/application.h"
 
-#include "window_rules.h"
-
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QSocketNotifier>
@@ -10,9 +8,11 @@
 #include <unistd.h>
 
 #include "numtext/regional_settings.h"
-#include "ui/program_resources.h"
-#include "ui/window_fonts.h"
-
+#include "ui/model/application_title.h"
+#include "ui/model/failure.h"
+#include "ui/qt/error_box.h"
+#include "ui/qt/program_resources.h"
+#include "ui/qt/window_fonts.h"
 
 namespace {
 
@@ -58,6 +58,15 @@ void TApplication::EndOnSessionSignals() {
 }
 
 void TApplication::ReadRegionalSettings() { Settings = UserRegionalSettings(); }
+
+// A failure that escapes the handling of any event is shown in the standard error
+// box, and the loop goes on with the next event.
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    ShowingFailures([&] { handled = QApplication::notify(receiver, event); },
+                    [](const std::string& message) { ShowErrorBox(message); });
+    return handled;
+}
 
 // Texts made from now on follow the new settings; those already shown stay.
 bool TApplication::event(QEvent* event) {

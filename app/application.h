@@ -19,6 +19,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool notify(QObject* receiver, QEvent* event) override;
 
 private:
     TRegionalSettings Settings;

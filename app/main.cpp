@@ -4,8 +4,8 @@
 #include "app/application.h"
 #include "app/display_failure.h"
 #include "app/session_bus.h"
-#include "ui/form1.h"
-#include "ui/program_resources.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/program_resources.h"
 
 int main(int, char** argv) {
     AvoidStartingASessionBus();

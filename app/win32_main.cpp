@@ -5,7 +5,7 @@
 
 #include "numtext/fp_environment.h"
 #include "numtext/regional_settings.h"
-#include "ui/win32/form1_win32.h"
+#include "ui/win32/form1.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ResetFloatingPointEnvironment();
@@ -25,8 +25,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         if (request == SW_SHOWMINNOACTIVE || request == SW_MINIMIZE || request == SW_SHOWMINIMIZED) {
             show = SW_SHOWMINNOACTIVE;
         }
-        ShowWindow(form1.Handle(), show);
-        UpdateWindow(form1.Handle());
+        ShowWindow(form1.WindowHandle(), show);
+        UpdateWindow(form1.WindowHandle());
 
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {

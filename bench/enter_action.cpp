@@ -5,7 +5,7 @@
 #include <valgrind/callgrind.h>
 
 #include "numtext/regional_settings.h"
-#include "ui/form1.h"
+#include "ui/qt/form1.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-enum class TControl { Label1, LabeledEdit1, LabeledEdit2, Button1, Button2, Label2, Memo1 };
+// The window's eight controls, in the order the window declares them.
+enum class TControl { Image1, Label1, LabeledEdit1, LabeledEdit2, Button1, Button2, Label2, Memo1 };
 
 inline constexpr const char* CannotFocusMessage = "Cannot focus a disabled or invisible window";
 

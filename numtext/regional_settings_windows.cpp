@@ -1,6 +1,8 @@
 // The settings read from the Windows locale functions.
 #include "numtext/regional_settings.h"
 
+#include "numtext/unicode_text.h"
+
 #include <optional>
 #include <windows.h>
 
@@ -11,10 +13,7 @@ const std::string GroupMarkFallBack = ",";
 
 std::string ToUtf8(const wchar_t* text, int length) {
     if (length <= 0) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
-    return utf8;
+    return Utf8FromUtf16({reinterpret_cast<const char16_t*>(text), static_cast<std::size_t>(length)});
 }
 
 // The value read into room for `room` characters and the NUL; none when the query fails,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "box_watcher.h"
-#include "ui/form1.h"
+#include "ui/qt/form1.h"
 
 // TForm1 itself; only the lines the ledger appends are noted on their way to
 // the log pane, which the user may type into as well.

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "ui/form1.h"
+#include "ui/qt/form1.h"
 
 TBoxWatcher& TBoxWatcher::Instance() {
     static TBoxWatcher watcher;

@@ -1,0 +1,13 @@
+// UTF-8 and UTF-16, the program's texts inside and the window systems' texts at
+// their calls. What is no character in its encoding (a lone surrogate, a broken
+// or over-long byte sequence) becomes U+FFFD, as the systems' own conversions do.
+//
+//   Utf16FromUtf8("Ціна") -> u"Ціна"        Utf8FromUtf16(u"\U0001F600") -> "\xF0\x9F\x98\x80"
+//   Utf8FromUtf16(u"a\xD800") -> "a\xEF\xBF\xBD"
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::u16string Utf16FromUtf8(std::string_view text);
+std::string Utf8FromUtf16(std::u16string_view text);

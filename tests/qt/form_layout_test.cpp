@@ -1,0 +1,203 @@
+// The window as first shown: texts, places, fonts, picture, focus.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "test_support.h"
+#include "ui/qt/window_fonts.h"
+
+namespace {
+
+bool TahomaInstalled() { return QFontInfo(WindowFont()).family() == u"Tahoma"; }
+
+}  // namespace
+
+TEST_F(FormTest, ShowsEveryControlAtItsPlaceAt96Dpi) {
+    EXPECT_EQ(Form.windowTitle(), u"К-07");
+    EXPECT_EQ(Form.size(), QSize(402, 249));
+    const std::vector<std::pair<QWidget*, QRect>> places = {
+        {Form.Image1, {8, 8, 105, 105}},         {Form.Label1, {128, 8, 137, 25}},
+        {Form.LabeledEdit1, {187, 45, 81, 21}},  {Form.LabeledEdit2, {184, 72, 81, 21}},
+        {Form.Button1, {119, 99, 146, 25}},      {Form.Button2, {8, 130, 257, 25}},
+        {Form.Label2, {8, 168, 257, 65}},        {Form.Memo1, {280, 4, 113, 229}},
+    };
+    for (const auto& [control, geometry] : places) {
+        EXPECT_EQ(control->geometry(), geometry) << control->metaObject()->className();
+        EXPECT_TRUE(control->isEnabled());
+    }
+}
+
+TEST_F(FormTest, StartsWithItsTextsAndTheFocusInThePriceField) {
+    EXPECT_EQ(Form.Label1->Caption(), u"Розрахунок вартості проданих товарів:");
+    EXPECT_EQ(Form.LabeledEdit1->EditLabel()->Caption(), u"Ціна (в грн.):");
+    EXPECT_EQ(Form.LabeledEdit2->EditLabel()->Caption(), u"Кількість:");
+    EXPECT_EQ(Form.Button1->text(), u"Ввести!");
+    EXPECT_EQ(Form.Button2->text(), u"Загальна варість проданих товарів:");
+    EXPECT_TRUE(Form.Label2->Caption().isEmpty());
+    EXPECT_TRUE(Form.LabeledEdit1->text().isEmpty());
+    EXPECT_TRUE(Form.LabeledEdit2->text().isEmpty());
+    EXPECT_TRUE(Form.Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
+}
+
+TEST_F(FormTest, UsesTheWindowFontsAndColours) {
+    EXPECT_EQ(Form.font().pixelSize(), 11);
+    EXPECT_EQ(Form.Memo1->font().pixelSize(), 11);
+    EXPECT_EQ(Form.Label2->font().pixelSize(), 13);
+    EXPECT_TRUE(Form.Label2->font().bold());
+    EXPECT_EQ(Form.Label2->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(Form.palette().color(QPalette::Window), Form.palette().color(QPalette::Button));
+    if (TahomaInstalled()) {
+        EXPECT_EQ(QFontInfo(Form.Label2->font()).family(), u"Tahoma");
+    }
+}
+
+namespace {
+
+int InkOf(const QFont& font, const QString& text) {
+    QImage image(300, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(2, 20, text);
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+}  // namespace
+
+// Regression: the bold Tahoma file installed with the regular one draws the regular
+// strokes spaced wider, so the total did not look bold. A real bold has clearly more ink.
+TEST_F(FormTest, TheTotalIsReallyBold) {
+    const QString text = QStringLiteral("Всього продано товарів");
+    QFont regular = Form.Label2->font();
+    regular.setBold(false);
+    EXPECT_GT(InkOf(Form.Label2->font(), text), InkOf(regular, text) * 5 / 4);
+}
+
+TEST_F(FormTest, ShowsTheBuiltInPictureAndIcon) {
+    EXPECT_EQ(Form.Image1->Picture().size(), QSize(144, 110));
+    EXPECT_TRUE(Form.windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+// The field labels take their text's size and stand 3 px left of their
+// fields, centred on them. The window face's text cell is 13 px; Debian's
+// Tahoma is 48 px wide for "Кількість:", where the layout was made with 50.
+TEST_F(FormTest, PlacesTheFieldLabelsByTheirRule) {
+    const QFontMetrics metrics(Form.font());
+    for (TLabeledEdit* field : {Form.LabeledEdit1, Form.LabeledEdit2}) {
+        const TLabel* label = field->EditLabel();
+        EXPECT_EQ(label->size(), QSize(metrics.horizontalAdvance(label->Caption()), metrics.height()));
+        EXPECT_EQ(label->geometry().right() + 1, field->x() - 3);
+        EXPECT_EQ(label->y(), field->y() + (field->height() - label->height()) / 2);
+    }
+    if (TahomaInstalled()) {
+        EXPECT_EQ(Form.LabeledEdit1->EditLabel()->geometry(), QRect(117, 49, 67, 13));
+        EXPECT_EQ(Form.LabeledEdit2->EditLabel()->geometry(), QRect(133, 76, 48, 13));
+    }
+}
+
+namespace {
+
+// The first row of each run of rows holding ink (darker than the background) in the image.
+std::vector<int> InkRunStarts(const QImage& image) {
+    std::vector<int> starts;
+    bool previousHadInk = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 160;
+        if (ink && !previousHadInk) starts.push_back(y);
+        previousHadInk = ink;
+    }
+    return starts;
+}
+
+std::vector<int> Differences(const std::vector<int>& rows) {
+    std::vector<int> differences;
+    for (std::size_t i = 1; i < rows.size(); ++i) differences.push_back(rows[i] - rows[i - 1]);
+    return differences;
+}
+
+}  // namespace
+
+// The window face's cell: "0" is 13 px high at 11 px, the fields are the cell plus 8.
+TEST_F(FormTest, TheWindowFontHasTheThirteenPixelTextCell) {
+    if (!TahomaInstalled()) GTEST_SKIP() << "no Tahoma: the fall-back face has cells of its own";
+    EXPECT_EQ(QFontMetrics(Form.font()).height(), 13);
+    EXPECT_EQ(QFontMetrics(Form.Label2->font()).height(), 16);
+    for (TLabeledEdit* field : {Form.LabeledEdit1, Form.LabeledEdit2}) {
+        EXPECT_EQ(field->height(), QFontMetrics(field->font()).height() + 8);
+    }
+}
+
+struct TPitchCase {
+    const char* Name;
+    std::vector<std::pair<const char*, const char*>> Sales;
+};
+
+void PrintTo(const TPitchCase& pitchCase, std::ostream* out) { *out << pitchCase.Name; }
+
+class LogPitchTest : public FormTest, public ::testing::WithParamInterface<TPitchCase> {};
+
+// Regression: a line holding the Ukrainian group mark (U+202F, missing from the
+// face) took it from another face and grew, so the pitch was 11 or 12 px, unevenly.
+TEST_P(LogPitchTest, EveryLineOfTheLogIsOneCellBelowTheLastOne) {
+    if (!TahomaInstalled()) GTEST_SKIP() << "no Tahoma: the fall-back face has cells of its own";
+    for (const auto& [price, quantity] : GetParam().Sales) {
+        TypeSale(price, quantity);
+        Key(Qt::Key_Space);
+    }
+    ASSERT_EQ(LogLines().size(), 3 * GetParam().Sales.size());
+    const std::vector<int> starts = InkRunStarts(Form.Memo1->viewport()->grab().toImage());
+    ASSERT_GE(starts.size(), LogLines().size());
+    EXPECT_EQ(Differences(starts), std::vector<int>(starts.size() - 1, 13));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, LogPitchTest,
+    ::testing::Values(TPitchCase{"FourDigits", {{"1500", "1"}, {"1234,5", "2"}, {"7,25", "1000"}, {"2000", "3"}}},
+                      TPitchCase{"SixDigitQuantities", {{"1500", "123456"}, {"2000", "654321"}}},
+                      TPitchCase{"NoGroupMark", {{"12,5", "2"}, {"3", "10"}}}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+// The total's two lines advance one 16-px cell, so a blank row parts them.
+TEST_F(FormTest, TheTotalsTwoLinesDoNotTouch) {
+    TypeSale("1500", "1");
+    Key(Qt::Key_Space);
+    Click(Form.Button2);
+    const std::vector<int> starts = InkRunStarts(Form.Label2->grab().toImage());
+    ASSERT_EQ(starts.size(), 2U);
+    if (TahomaInstalled()) {
+        EXPECT_EQ(starts[1] - starts[0], 16);
+    }
+}
+
+TEST_F(FormTest, ReplacesAFieldLabelWhenTheFieldOrTheTextChanges) {
+    TLabel* label = Form.LabeledEdit2->EditLabel();
+    Form.LabeledEdit2->setGeometry(200, 150, 60, 31);
+    EXPECT_EQ(label->geometry().right() + 1, 197);
+    EXPECT_EQ(label->y(), 150 + (31 - label->height()) / 2);
+
+    label->SetCaption(QStringLiteral("Кількість\nв штуках:"));
+    EXPECT_EQ(label->height(), 2 * QFontMetrics(Form.font()).height());
+    EXPECT_EQ(label->geometry().right() + 1, 197);
+    EXPECT_EQ(label->y(), 150 + (31 - label->height()) / 2);
+}
+
+TEST_F(FormTest, KeepsEveryControlInPlaceWhenResized) {
+    const QRect button2 = Form.Button2->geometry();
+    const QRect memo = Form.Memo1->geometry();
+    Form.resize(800, 600);
+    EXPECT_EQ(Form.Button2->geometry(), button2);
+    EXPECT_EQ(Form.Memo1->geometry(), memo);
+    Form.resize(200, 100);
+    EXPECT_EQ(Form.Memo1->geometry(), memo);
+    EXPECT_EQ(Form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}

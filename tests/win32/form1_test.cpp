@@ -1,0 +1,148 @@
+// The Windows window in this test's own process under Wine, shown (a hidden window's
+// controls cannot take the focus): a settings change of the user's while it runs,
+// followed by the system's broadcast, changes the next log line; the lines already
+// there stay.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+#include "ui/win32/error_box.h"
+#include "ui/win32/form1.h"
+#include "numtext/regional_settings.h"
+
+namespace {
+
+class UserLocale {
+public:
+    void Set(LCTYPE type, const wchar_t* value) {
+        wchar_t saved[256] = {};
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, type, saved, 256);
+        Saved.emplace_back(type, saved);
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value);
+    }
+    ~UserLocale() {
+        for (const auto& [type, value] : Saved) SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value.c_str());
+        SetThreadLocale(LOCALE_USER_DEFAULT);
+    }
+
+private:
+    std::vector<std::pair<LCTYPE, std::wstring>> Saved;
+};
+
+std::wstring LogText(const TForm1& form) {
+    wchar_t text[4096] = {};
+    GetWindowTextW(form.ControlHandle(TControl::Memo1), text, 4096);
+    return text;
+}
+
+void Enter(TForm1& form, const wchar_t* price, const wchar_t* quantity) {
+    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit1), price);
+    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit2), quantity);
+    form.Button1Click();
+}
+
+TEST(Form1Win32, TheNextLogLineFollowsASettingsChangeWhileTheWindowRuns) {
+    UserLocale locale;
+    locale.Set(LOCALE_SDECIMAL, L",");
+    locale.Set(LOCALE_STHOUSAND, L" ");
+    locale.Set(LOCALE_SCURRENCY, L"\u0433\u0440\u043D.");
+    locale.Set(LOCALE_ICURRENCY, L"3");
+    locale.Set(LOCALE_INEGCURR, L"8");
+    TRegionalSettings settings = ReReadUserRegionalSettings();
+    TForm1 form(settings);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    form.SettingsChanged = [&settings] { settings = ReReadUserRegionalSettings(); };
+
+    Enter(form, L"1234,5", L"2");
+    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 1 234,50 грн.\r\nКількість - 2\r\n");
+
+    locale.Set(LOCALE_SDECIMAL, L".");
+    locale.Set(LOCALE_STHOUSAND, L",");
+    locale.Set(LOCALE_SCURRENCY, L"$");
+    locale.Set(LOCALE_ICURRENCY, L"0");
+    SendMessageW(form.WindowHandle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(settings.DecimalMark, ".");
+
+    Enter(form, L"1234.5", L"3");
+    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 1 234,50 грн.\r\nКількість - 2\r\n"
+                                      L"Товар - олівець\r\nЦіна - $1,234.50\r\nКількість - 3\r\n");
+}
+
+// Text the user typed into the log pane without a line break is followed, on a line of
+// its own, by the next logged line.
+TEST(Form1Win32, ALoggedLineFollowsTypedTextOnALineOfItsOwn) {
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TForm1 form(settings);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    SetWindowTextW(form.ControlHandle(TControl::Memo1), L"note");
+    Enter(form, L"2", L"3");
+    EXPECT_EQ(LogText(form), L"note\r\nТовар - гумка\r\nЦіна - 2,00 грн.\r\nКількість - 3");
+}
+
+// What the open message box shows, read by a timer its modal loop runs, then closed by OK.
+struct TShownBox {
+    std::wstring Caption;
+    std::wstring Text;
+    bool Seen = false;
+};
+TShownBox ShownBox;
+
+void CALLBACK ReadOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (box == nullptr) return;
+    wchar_t caption[256] = {}, text[4096] = {};
+    GetWindowTextW(box, caption, 256);
+    GetDlgItemTextW(box, 0xFFFF, text, 4096);  // the message box's text control
+    ShownBox = {caption, text, true};
+    KillTimer(nullptr, timer);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+// A bad entry: the standard error box with the exact message and the full stop, the
+// application title as caption; nothing logged, the focus back on the enter button.
+TEST(Form1Win32, ABadPriceShowsTheStandardErrorBox) {
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TForm1 form(settings);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    ShownBox = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadOpenBox);
+    Enter(form, L"12.5", L"1");
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(ShownBox.Seen);
+    EXPECT_EQ(ShownBox.Text, L"'12.5' is not a valid floating point value.");
+    EXPECT_EQ(ShownBox.Caption, ApplicationTitleW());
+    EXPECT_EQ(ApplicationTitleW(), L"form1_win32_tests");
+    EXPECT_EQ(LogText(form), L"");
+}
+
+// The client area and the controls at their places at 96 dpi.
+TEST(Form1Win32, ShowsTheLayoutAt96Dpi) {
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TForm1 form(settings);
+    RECT client;
+    GetClientRect(form.WindowHandle(), &client);
+    EXPECT_EQ(client.right - client.left, 402);
+    EXPECT_EQ(client.bottom - client.top, 249);
+    const auto place = [&](TControl control) {
+        RECT box;
+        GetWindowRect(form.ControlHandle(control), &box);
+        MapWindowPoints(nullptr, form.WindowHandle(), reinterpret_cast<POINT*>(&box), 2);
+        return std::vector<LONG>{box.left, box.top, box.right - box.left, box.bottom - box.top};
+    };
+    EXPECT_EQ(place(TControl::LabeledEdit1), (std::vector<LONG>{187, 45, 81, 21}));
+    EXPECT_EQ(place(TControl::LabeledEdit2), (std::vector<LONG>{184, 72, 81, 21}));
+    EXPECT_EQ(place(TControl::Button1), (std::vector<LONG>{119, 99, 146, 25}));
+    EXPECT_EQ(place(TControl::Button2), (std::vector<LONG>{8, 130, 257, 25}));
+    EXPECT_EQ(place(TControl::Memo1), (std::vector<LONG>{280, 4, 113, 229}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const int result = RUN_ALL_TESTS();
+    CoUninitialize();
+    return result;
+}

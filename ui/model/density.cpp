@@ -1,0 +1,48 @@
+#include "ui/model/density.h"
+
+#include <stdexcept>
+
+namespace {
+
+// value × numerator / denominator, rounded to the nearest integer, halves away from zero.
+int RoundedProduct(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long twice = 2 * product + (product < 0 ? -denominator : denominator);
+    return static_cast<int>(twice / (2LL * denominator));
+}
+
+}  // namespace
+
+const TBox& TFittedLayout::Box(TControl control) const {
+    for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
+        if (Form1Controls[at].Name == control) return Boxes[at];
+    }
+    throw std::invalid_argument("no such control");
+}
+
+int WindowFontHeight(int density) {
+    const TWindowDesign& design = Form1Design;
+    if (density == design.Density) return design.WindowFont.CharacterHeight;
+    return RoundedProduct(design.WindowFont.CharacterHeight, density, design.Density);
+}
+
+TFittedLayout FitToDensity(int density, int measuredCellHeight) {
+    const TWindowDesign& design = Form1Design;
+    const int m = measuredCellHeight, designed = design.CellHeight;
+    const auto scaled = [&](int length) { return m == designed ? length : RoundedProduct(length, m, designed); };
+    TFittedLayout layout{};
+    layout.WindowFontHeight = WindowFontHeight(density);
+    layout.CellHeight = m;
+    layout.TotalFontPoints = scaled(design.TotalFont.Points);
+    layout.TotalFontHeight = RoundedProduct(layout.TotalFontPoints, density, 72);
+    layout.Client = {scaled(design.Client.Width), scaled(design.Client.Height)};
+    for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
+        const TControlDesign& control = Form1Controls[at];
+        const TBox& box = control.Box;
+        const int left = scaled(box.Left), top = scaled(box.Top);
+        const int height = control.Kind == TControlKind::LabeledEdit ? FieldHeight(m)
+                                                                     : scaled(box.Top + box.Height) - top;
+        layout.Boxes[at] = {left, top, scaled(box.Left + box.Width) - left, height};
+    }
+    return layout;
+}

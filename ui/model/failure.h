@@ -1,0 +1,25 @@
+// The one place where a failure that escapes the handling of a message (a click
+// action or any other) is caught: its whole message goes to the window's standard
+// error box, and the window goes on with the next message. The program's own
+// errors carry their whole message, NUL characters of a quoted text included,
+// which what() would cut at the first of them.
+//
+//   ShowingFailures([] { throw EConvertError("'x' is not a valid floating point value"); }, show)
+//     -> show("'x' is not a valid floating point value")
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "numtext/exceptions.h"
+
+template <typename Handling, typename ShowErrorBox>
+void ShowingFailures(Handling&& handling, ShowErrorBox&& showErrorBox) noexcept {
+    try {
+        handling();
+    } catch (const Exception& error) {
+        showErrorBox(error.message());
+    } catch (const std::exception& error) {
+        showErrorBox(std::string(error.what()));
+    }
+}

@@ -1,0 +1,32 @@
+#include "ui/model/form_design.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr bool TabOrderFollowsTheTable() {
+    for (std::size_t at = 0; at < Form1TabOrder.size(); ++at) {
+        const auto row = std::find_if(Form1Controls.begin(), Form1Controls.end(),
+                                      [&](const TControlDesign& design) { return design.Name == Form1TabOrder[at]; });
+        if (row == Form1Controls.end() || row->TabOrder != static_cast<int>(at)) return false;
+    }
+    return true;
+}
+static_assert(TabOrderFollowsTheTable());
+
+}  // namespace
+
+const TControlDesign& ControlDesign(TControl control) {
+    for (const TControlDesign& design : Form1Controls) {
+        if (design.Name == control) return design;
+    }
+    throw std::invalid_argument("no such control");
+}
+
+TPoint FieldLabelPlace(const TBox& field, const TExtent& label) {
+    constexpr int Spacing = 3;
+    return {field.Left - label.Width - Spacing, field.Top + (field.Height - label.Height) / 2};
+}
+
+int FieldHeight(int cellHeight) { return cellHeight + 8; }

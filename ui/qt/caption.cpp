@@ -1,0 +1,130 @@
+#include "ui/qt/caption.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+struct TParagraph {
+    QString Text;
+    std::vector<int> Underlined;
+};
+
+// Splits at CR, LF and CRLF and takes the '&' prefixes out.
+std::vector<TParagraph> Paragraphs(const QString& caption) {
+    std::vector<TParagraph> paragraphs(1);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < caption.size() && caption[i + 1] == u'\n') ++i;
+            paragraphs.emplace_back();
+            continue;
+        }
+        TParagraph& paragraph = paragraphs.back();
+        if (c == u'&') {
+            if (i + 1 >= caption.size() || caption[i + 1] == u'\r' || caption[i + 1] == u'\n') continue;
+            ++i;
+            if (caption[i] != u'&') paragraph.Underlined.push_back(static_cast<int>(paragraph.Text.size()));
+        }
+        paragraph.Text += caption[i];
+    }
+    return paragraphs;
+}
+
+int TabWidth(const QFontMetrics& metrics) { return std::max(1, 8 * metrics.averageCharWidth()); }
+
+// Calls visit(segment, x) for each tab-separated segment of a display line, x counted
+// from the line's start with each tab moving to the next stop; gives the line's width.
+template <typename Visit>
+int LaySegments(const QString& text, const QFontMetrics& metrics, Visit&& visit) {
+    const int tab = TabWidth(metrics);
+    int x = 0;
+    const QStringList segments = text.split(u'\t');
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        if (i > 0) x = (x / tab + 1) * tab;
+        visit(segments[i], x);
+        x += metrics.horizontalAdvance(segments[i]);
+    }
+    return x;
+}
+
+void AddLine(std::vector<TCaptionLine>& lines, const TParagraph& paragraph, qsizetype start, qsizetype end) {
+    TCaptionLine line{paragraph.Text.mid(start, end - start), {}};
+    for (const int position : paragraph.Underlined) {
+        if (position >= start && position < end) line.Underlined.push_back(static_cast<int>(position - start));
+    }
+    lines.push_back(std::move(line));
+}
+
+// Greedy breaking at spaces; a word wider than the box stays whole and is clipped.
+void WrapParagraph(std::vector<TCaptionLine>& lines, const TParagraph& paragraph, const QFontMetrics& metrics,
+                   int width, bool wordWrap) {
+    const QString& text = paragraph.Text;
+    qsizetype start = 0;
+    while (true) {
+        if (!wordWrap || CaptionLineWidth(text.mid(start), metrics) <= width) {
+            AddLine(lines, paragraph, start, text.size());
+            return;
+        }
+        qsizetype breakAt = -1;
+        for (qsizetype i = start + 1; i < text.size(); ++i) {
+            if (text[i] != u' ') continue;
+            const bool fits = CaptionLineWidth(text.mid(start, i - start), metrics) <= width;
+            if (fits || breakAt < 0) breakAt = i;
+            if (!fits) break;
+        }
+        if (breakAt < 0) {
+            AddLine(lines, paragraph, start, text.size());
+            return;
+        }
+        qsizetype end = breakAt;
+        while (end > start && text[end - 1] == u' ') --end;
+        AddLine(lines, paragraph, start, end);
+        start = breakAt;
+        while (start < text.size() && text[start] == u' ') ++start;
+        if (start == text.size()) return;
+    }
+}
+
+}  // namespace
+
+std::vector<TCaptionLine> LayoutCaption(const QString& caption, const QFontMetrics& metrics, int width,
+                                        bool wordWrap) {
+    std::vector<TCaptionLine> lines;
+    for (const TParagraph& paragraph : Paragraphs(caption)) WrapParagraph(lines, paragraph, metrics, width, wordWrap);
+    return lines;
+}
+
+int CaptionLineWidth(const QString& text, const QFontMetrics& metrics) {
+    return LaySegments(text, metrics, [](const QString&, int) {});
+}
+
+QSize CaptionExtent(const QString& caption, const QFontMetrics& metrics) {
+    const std::vector<TCaptionLine> lines = LayoutCaption(caption, metrics, 0, false);
+    int width = 0;
+    for (const TCaptionLine& line : lines) width = std::max(width, CaptionLineWidth(line.Text, metrics));
+    return {width, static_cast<int>(lines.size()) * metrics.height()};
+}
+
+void DrawCaption(QPainter& painter, const QRect& box, const QString& caption, Qt::Alignment alignment,
+                 bool wordWrap, const QColor& colour) {
+    const QFontMetrics metrics(painter.font());
+    painter.setPen(colour);
+    int top = box.top();
+    for (const TCaptionLine& line : LayoutCaption(caption, metrics, box.width(), wordWrap)) {
+        int left = box.left();
+        if (alignment & Qt::AlignHCenter) left += (box.width() - CaptionLineWidth(line.Text, metrics)) / 2;
+        const int baseline = top + metrics.ascent();
+
+        LaySegments(line.Text, metrics,
+                    [&](const QString& segment, int x) { painter.drawText(left + x, baseline, segment); });
+        for (const int position : line.Underlined) {
+            if (line.Text[position] == u'\t') continue;
+            const int from = left + CaptionLineWidth(line.Text.left(position), metrics);
+            painter.fillRect(from, baseline + metrics.underlinePos(),
+                             metrics.horizontalAdvance(line.Text[position]), std::max(1, metrics.lineWidth()),
+                             colour);
+        }
+        top += metrics.height();
+    }
+}

@@ -1,0 +1,192 @@
+#include "ui/qt/form1.h"
+
+#include <QEvent>
+#include <stdexcept>
+
+#include "ui/model/density.h"
+#include "ui/model/focus_rules.h"
+#include "ui/model/form_design.h"
+#include "ui/qt/accessibility.h"
+#include "ui/qt/error_box.h"
+#include "ui/qt/program_resources.h"
+#include "ui/qt/window_fonts.h"
+
+namespace {
+
+// The form's background is the button face, in every colour group.
+QPalette ButtonFacePalette(QPalette palette) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, palette.color(group, QPalette::Button));
+    }
+    return palette;
+}
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+Qt::Alignment Alignment(TTextAlignment alignment) {
+    return alignment == TTextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+void Place(QWidget& widget, const TBox& box) { widget.setGeometry(box.Left, box.Top, box.Width, box.Height); }
+
+}  // namespace
+
+TForm1::TForm1(const TRegionalSettings& settings) : SalesLedger(settings) {
+    InstallAccessibility();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Text(Form1Design.Caption));
+    setPalette(ButtonFacePalette(palette()));
+    setAutoFillBackground(true);
+    CreateControls(settings);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+// The window font follows the screen's density, then the layout the font's "0".
+void TForm1::CreateControls(const TRegionalSettings& settings) {
+    const int density = logicalDpiY();
+    const QFont windowFont = WindowFont(WindowFontHeight(density));
+    const TFittedLayout layout = FitToDensity(density, QFontMetrics(windowFont).height());
+    setFont(windowFont);
+    resize(layout.Client.Width, layout.Client.Height);
+
+    for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
+        const TControlDesign& design = Form1Controls[at];
+        QWidget* control = nullptr;
+        switch (design.Kind) {
+        case TControlKind::Picture: {
+            auto* image = new TImage(this);
+            image->SetPicture(LaptopPicture());
+            control = Image1 = image;
+            break;
+        }
+        case TControlKind::Label: {
+            auto* label = new TLabel(this);
+            label->SetAlignment(Alignment(design.Alignment));
+            label->SetWordWrap(design.WordWrap);
+            label->SetCaption(Text(design.Text));
+            if (design.Font == TFontRole::Total) {
+                label->setFont(TotalFont(layout.TotalFontHeight));
+                const TColour colour = Form1Design.TotalFont.Colour.value();
+                QPalette text = label->palette();
+                text.setColor(QPalette::WindowText, QColor(colour.Red, colour.Green, colour.Blue));
+                label->setPalette(text);
+                label->SetAnnouncesCaption(true);
+            }
+            control = label;
+            (design.Name == TControl::Label1 ? Label1 : Label2) = label;
+            break;
+        }
+        case TControlKind::LabeledEdit: {
+            auto* field = new TLabeledEdit(Text(design.LabelText), settings, this);
+            control = field;
+            (design.Name == TControl::LabeledEdit1 ? LabeledEdit1 : LabeledEdit2) = field;
+            break;
+        }
+        case TControlKind::Button: {
+            auto* button = new TButton(Text(design.Text), this);
+            control = button;
+            (design.Name == TControl::Button1 ? Button1 : Button2) = button;
+            break;
+        }
+        case TControlKind::Memo:
+            control = Memo1 = new TMemo(this);
+            break;
+        }
+        control->setObjectName(Text(design.Identifier));
+        if (!design.AccessibleName.empty()) control->setAccessibleName(Text(design.AccessibleName));
+        Place(*control, layout.Boxes[at]);
+    }
+    for (std::size_t at = 1; at < Form1TabOrder.size(); ++at) {
+        setTabOrder(Control(Form1TabOrder[at - 1]), Control(Form1TabOrder[at]));
+    }
+}
+
+void TForm1::Button1Click() {
+    RunAction([this] { SalesLedger.Button1Click(*this); });
+}
+
+void TForm1::Button2Click() {
+    RunAction([this] { SalesLedger.Button2Click(*this); });
+}
+
+QWidget* TForm1::Control(TControl control) const {
+    switch (control) {
+    case TControl::Image1: return Image1;
+    case TControl::Label1: return Label1;
+    case TControl::LabeledEdit1: return LabeledEdit1;
+    case TControl::LabeledEdit2: return LabeledEdit2;
+    case TControl::Button1: return Button1;
+    case TControl::Button2: return Button2;
+    case TControl::Label2: return Label2;
+    case TControl::Memo1: return Memo1;
+    }
+    throw std::invalid_argument("unknown control");
+}
+
+TLabeledEdit* TForm1::Field(TControl field) const {
+    if (ControlDesign(field).Kind != TControlKind::LabeledEdit) throw std::invalid_argument("not an entry field");
+    return static_cast<TLabeledEdit*>(Control(field));
+}
+
+std::string TForm1::FieldText(TControl field) const { return Field(field)->text().toStdString(); }
+
+// setText, unlike clear(), also ends the field's undo history: undo must not bring back
+// the price of the good just recorded.
+void TForm1::ClearField(TControl field) { Field(field)->setText(QString()); }
+
+void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
+    if (ControlDesign(pane).Kind != TControlKind::Memo) throw std::invalid_argument("not a text pane");
+    QStringList texts;
+    for (const std::string& line : lines) texts.append(QString::fromStdString(line));
+    Memo1->AppendLines(texts);
+}
+
+void TForm1::SetCaption(TControl label, const std::string& caption) {
+    if (ControlDesign(label).Kind != TControlKind::Label) throw std::invalid_argument("not a label");
+    static_cast<TLabel*>(Control(label))->SetCaption(QString::fromStdString(caption));
+}
+
+// Qt would hand the focus of a disabled control on to the next one; the form takes it.
+void TForm1::DisableControl(TControl control) {
+    if (RecordAfterDisabling(control, Recorded()) != Recorded()) setFocus(Qt::OtherFocusReason);
+    Control(control)->setEnabled(false);
+}
+
+void TForm1::MoveFocus(TControl control) {
+    const auto target = FocusMoveTarget(control, Recorded(), [this](TControl c) { return CanTakeFocus(c); });
+    if (target) Control(*target)->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* TForm1::RecordedControl() const {
+    QWidget* widget = focusWidget();
+    return widget == this ? nullptr : widget;
+}
+
+std::optional<TControl> TForm1::Recorded() const {
+    const QWidget* widget = RecordedControl();
+    for (const TControl control : Form1TabOrder) {
+        if (Control(control) == widget) return control;
+    }
+    return std::nullopt;
+}
+
+bool TForm1::CanTakeFocus(TControl control) const {
+    const QWidget* widget = Control(control);
+    return TakesFocus(control) && widget->isVisible() && widget->isEnabled();
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && RecordedControl() == nullptr) {
+        if (const auto first = FocusOnActivation(std::nullopt, [this](TControl c) { return CanTakeFocus(c); })) {
+            Control(*first)->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    const auto target = NextInTabOrder(Recorded(), next, [this](TControl c) { return CanTakeFocus(c); });
+    if (target) Control(*target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

@@ -1,0 +1,63 @@
+// The main window on Qt: the picture, the heading, the two labelled fields, the
+// enter and total buttons, the total caption and the log pane, created from the
+// window model's design and fitted to the screen's density by its rule, with the
+// ledger whose actions the buttons start.
+//
+// Focus: the window's recorded control is Qt's focus widget of the window;
+// when the form itself holds the focus, no control is recorded. Where it goes
+// is the model's focus rules.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "ledger/sales_ledger.h"
+#include "ledger/sales_window.h"
+#include "ui/qt/controls.h"
+
+class TForm1 : public QWidget, public TSalesWindow {
+    Q_OBJECT
+
+public:
+    // The settings are the application's record, which must outlive the window.
+    explicit TForm1(const TRegionalSettings& settings);
+    explicit TForm1(TRegionalSettings&&) = delete;  // a temporary would not outlive the window
+
+    TImage* Image1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabeledEdit* LabeledEdit1 = nullptr;
+    TLabeledEdit* LabeledEdit2 = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+    TLabel* Label2 = nullptr;
+    TMemo* Memo1 = nullptr;
+
+    const TSalesLedger& Ledger() const { return SalesLedger; }
+
+    // The control that has or will get the focus, or nullptr when none.
+    QWidget* RecordedControl() const;
+
+    std::string FieldText(TControl field) const override;
+    void ClearField(TControl field) override;
+    void AppendLines(TControl pane, const std::vector<std::string>& lines) override;
+    void SetCaption(TControl label, const std::string& caption) override;
+    void DisableControl(TControl control) override;
+    void MoveFocus(TControl control) override;
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void CreateControls(const TRegionalSettings& settings);
+    QWidget* Control(TControl control) const;
+    TLabeledEdit* Field(TControl field) const;
+    std::optional<TControl> Recorded() const;
+    bool CanTakeFocus(TControl control) const;
+
+    TSalesLedger SalesLedger;
+};

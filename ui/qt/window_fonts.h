@@ -1,0 +1,17 @@
+// The window's fonts: Tahoma at the window's character heights (11 px, and 13 px
+// bold for the total), or a sans face of the same pixel sizes where Tahoma is missing.
+#pragma once
+
+#include <QFont>
+
+#include "ui/model/form_design.h"
+
+// Makes the Tahoma file of the system known to the application. fontconfig
+// does not index the folder it is installed in.
+void RegisterWindowFonts();
+
+// The window font at a character height, 11 px at the design density.
+QFont WindowFont(int characterHeight = Form1Design.WindowFont.CharacterHeight);
+
+// Label2's own font, bold, 13 px at the design density.
+QFont TotalFont(int characterHeight = Form1Design.TotalFont.CharacterHeight);

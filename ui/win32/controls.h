@@ -1,0 +1,32 @@
+// The window's own kinds of control on Windows, which the system lacks: a label
+// that draws its caption from the top of its box and engraved while disabled, and
+// a picture stretched over its whole box; with the fonts and text measures the
+// layout needs.
+#pragma once
+
+#include <string>
+#include <windows.h>
+
+#include "ui/model/form_design.h"
+
+inline constexpr const wchar_t* LabelClass = L"TLabel";
+inline constexpr const wchar_t* ImageClass = L"TImage";
+
+// Registers both classes once; false when the system refused.
+bool RegisterControlClasses();
+
+// A label with its caption, alignment, wrap and colour (none: the window-text colour).
+HWND CreateLabel(HWND parent, const TBox& box, const std::wstring& caption, TTextAlignment alignment, bool wordWrap,
+                 std::optional<TColour> colour);
+void SetLabelCaption(HWND label, const std::wstring& caption);
+
+// A picture showing the built-in JPEG drawing, decoded by the system's imaging codecs.
+HWND CreatePicture(HWND parent, const TBox& box);
+
+HFONT CreateDesignedFont(const TFontDesign& design, int characterHeight);
+
+// The height of the text "0" in the font (M of the density rule).
+int CellHeight(HFONT font);
+
+// The size of the text in the font, tabs expanded.
+SIZE TextExtent(HFONT font, const std::wstring& text);

@@ -1,0 +1,23 @@
+#include "ui/win32/error_box.h"
+
+#include <windows.h>
+
+#include "numtext/fp_environment.h"
+#include "ui/model/application_title.h"
+#include "ui/model/error_text.h"
+#include "ui/win32/wide_text.h"
+
+const std::wstring& ApplicationTitleW() {
+    static const std::wstring title = [] {
+        std::wstring path(MAX_PATH, L'\0');
+        path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+        return Wide(ApplicationTitle(Utf8(path)));
+    }();
+    return title;
+}
+
+void ShowErrorBox(const std::string& message) {
+    ResetFloatingPointEnvironment();
+    const std::wstring text = Wide(ErrorBoxText(message));
+    MessageBoxW(GetActiveWindow(), text.c_str(), ApplicationTitleW().c_str(), MB_ICONERROR | MB_OK);
+}

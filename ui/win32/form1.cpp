@@ -1,0 +1,278 @@
+#include "ui/win32/form1.h"
+
+#include <stdexcept>
+
+#include "ui/model/density.h"
+#include "ui/model/focus_rules.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/error_box.h"
+#include "ui/win32/wide_text.h"
+
+namespace {
+
+const wchar_t* const FormClass = L"TForm1";
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+UINT TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+TFocusKey FocusKey(WPARAM key) {
+    switch (key) {
+    case VK_TAB: return TFocusKey::Tab;
+    case VK_RETURN: return TFocusKey::Enter;
+    case VK_LEFT: return TFocusKey::Left;
+    case VK_RIGHT: return TFocusKey::Right;
+    case VK_UP: return TFocusKey::Up;
+    case VK_DOWN: return TFocusKey::Down;
+    default: return TFocusKey::Other;
+    }
+}
+
+}  // namespace
+
+TForm1::TForm1(const TRegionalSettings& settings) : SalesLedger(settings) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    static const bool registered = [instance] {
+        WNDCLASSEXW form{};
+        form.cbSize = sizeof form;
+        form.lpfnWndProc = Procedure;
+        form.hInstance = instance;
+        form.hIcon = LoadIconW(instance, L"MAINICON");
+        form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        form.lpszClassName = FormClass;
+        return RegisterClassExW(&form) != 0 && RegisterControlClasses();
+    }();
+    if (!registered) throw std::runtime_error("the window classes could not be registered");
+
+    // The window font follows the screen's density, then the layout the font's "0".
+    HDC screen = GetDC(nullptr);
+    const int density = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    WindowFont = CreateDesignedFont(Form1Design.WindowFont, WindowFontHeight(density));
+    const TFittedLayout layout = FitToDensity(density, CellHeight(WindowFont));
+    TotalFont = CreateDesignedFont(Form1Design.TotalFont, layout.TotalFontHeight);
+
+    RECT frame{0, 0, layout.Client.Width, layout.Client.Height};
+    AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
+    Window = CreateWindowExW(0, FormClass, Wide(Form1Design.Caption).c_str(), FormStyle, CW_USEDEFAULT,
+                             CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                             instance, this);
+    if (Window == nullptr) throw std::runtime_error("the main window could not be created");
+    CreateControls(layout);
+}
+
+TForm1::~TForm1() {
+    if (Window != nullptr) {
+        SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+        DestroyWindow(Window);
+    }
+    DeleteObject(WindowFont);
+    DeleteObject(TotalFont);
+}
+
+void TForm1::CreateControls(const TFittedLayout& layout) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
+        const TControlDesign& design = Form1Controls[at];
+        const TBox& box = layout.Boxes[at];
+        const auto standard = [&](const wchar_t* kind, DWORD style, DWORD extended) {
+            return CreateWindowExW(extended, kind, Wide(design.Text).c_str(), WS_CHILD | WS_VISIBLE | style, box.Left,
+                                   box.Top, box.Width, box.Height, Window,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + Index(design.Name))), instance,
+                                   nullptr);
+        };
+        HWND control = nullptr;
+        switch (design.Kind) {
+        case TControlKind::Picture: control = CreatePicture(Window, box); break;
+        case TControlKind::Label: {
+            const TFontDesign& font = design.Font == TFontRole::Total ? Form1Design.TotalFont : Form1Design.WindowFont;
+            control = CreateLabel(Window, box, Wide(design.Text), design.Alignment, design.WordWrap, font.Colour);
+            break;
+        }
+        case TControlKind::LabeledEdit:
+            control = standard(L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            break;
+        case TControlKind::Button: control = standard(L"BUTTON", BS_PUSHBUTTON, 0); break;
+        case TControlKind::Memo:
+            control = standard(L"EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE);
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            break;
+        }
+        const HFONT font = design.Font == TFontRole::Total ? TotalFont : WindowFont;
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        Controls[Index(design.Name)] = control;
+        if (design.Kind == TControlKind::LabeledEdit) {
+            // The label takes its text's size, 3 px to the field's left, centred on it.
+            const std::wstring caption = Wide(design.LabelText);
+            const SIZE size = TextExtent(WindowFont, caption);
+            const TPoint place = FieldLabelPlace(box, {size.cx, size.cy});
+            HWND label = CreateLabel(Window, {place.Left, place.Top, size.cx, size.cy}, caption, TTextAlignment::Left,
+                                     false, std::nullopt);
+            SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont), FALSE);
+            FieldLabels[Index(design.Name)] = label;
+        }
+    }
+}
+
+LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        form->Window = window;
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT result = 0;
+    ShowingFailuresInTheErrorBox([&] { result = form->HandleMessage(message, wParam, lParam); });
+    return result;
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            const auto clicked = ControlOf(reinterpret_cast<HWND>(lParam));
+            if (clicked == TControl::Button1) Button1Click();
+            if (clicked == TControl::Button2) Button2Click();
+            return 0;
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            Recorded = ControlOf(GetFocus());
+        } else {
+            Recorded = FocusOnActivation(Recorded, [this](TControl c) { return CanTakeFocus(c); });
+            if (Recorded) FocusByKeyboard(*Recorded);
+            return 0;
+        }
+        break;
+    case WM_SETTINGCHANGE:
+        if (SettingsChanged) SettingsChanged();
+        break;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam != 0) PostQuitMessage(0);
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(Window);
+        return 0;
+    case WM_DESTROY:
+        Window = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        if (message == TaskbarCreatedMessage() && SettingsChanged) SettingsChanged();
+        break;
+    }
+    return DefWindowProcW(Window, message, wParam, lParam);
+}
+
+bool TForm1::HandleKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || (message.hwnd != Window && !IsChild(Window, message.hwnd))) return false;
+    const TKeyModifiers modifiers = {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
+    const bool onButton = IsButton(ControlOf(message.hwnd));
+    bool handled = true;
+    ShowingFailuresInTheErrorBox([&] {
+        switch (FocusKeyEffect(FocusKey(message.wParam), modifiers, onButton)) {
+        case TKeyEffect::PressButton: SendMessageW(message.hwnd, BM_CLICK, 0, 0); break;
+        case TKeyEffect::NextControl: MoveInTabOrder(true); break;
+        case TKeyEffect::PreviousControl: MoveInTabOrder(false); break;
+        case TKeyEffect::None: handled = false; break;
+        }
+    });
+    return handled;
+}
+
+void TForm1::MoveInTabOrder(bool forward) {
+    const auto next = NextInTabOrder(ControlOf(GetFocus()), forward, [this](TControl c) { return CanTakeFocus(c); });
+    if (next) FocusByKeyboard(*next);
+}
+
+// Entering a field by keyboard or by the program selects its text, so typing replaces it.
+void TForm1::FocusByKeyboard(TControl control) {
+    SetFocus(ControlHandle(control));
+    if (ControlDesign(control).Kind == TControlKind::LabeledEdit) {
+        SendMessageW(ControlHandle(control), EM_SETSEL, 0, -1);
+    }
+}
+
+std::optional<TControl> TForm1::ControlOf(HWND window) const {
+    for (const TControlDesign& design : Form1Controls) {
+        if (window != nullptr && ControlHandle(design.Name) == window) return design.Name;
+    }
+    return std::nullopt;
+}
+
+std::optional<TControl> TForm1::RecordedControl() const {
+    return GetActiveWindow() == Window ? ControlOf(GetFocus()) : Recorded;
+}
+
+bool TForm1::CanTakeFocus(TControl control) const {
+    const HWND window = ControlHandle(control);
+    return TakesFocus(control) && IsWindowVisible(window) && IsWindowEnabled(window);
+}
+
+std::string TForm1::FieldText(TControl field) const {
+    if (ControlDesign(field).Kind != TControlKind::LabeledEdit) throw std::invalid_argument("not an entry field");
+    return Utf8(WindowText(ControlHandle(field)));
+}
+
+void TForm1::ClearField(TControl field) {
+    if (ControlDesign(field).Kind != TControlKind::LabeledEdit) throw std::invalid_argument("not an entry field");
+    SetWindowTextW(ControlHandle(field), L"");
+    SendMessageW(ControlHandle(field), EM_EMPTYUNDOBUFFER, 0, 0);
+}
+
+// Line by line, each would follow a line break, or be followed by one after text that
+// ends with a line break: the lines joined, with the break at the one end or the other.
+void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
+    if (ControlDesign(pane).Kind != TControlKind::Memo) throw std::invalid_argument("not a text pane");
+    const HWND memo = ControlHandle(pane);
+    std::wstring joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? L"" : L"\r\n") + Wide(line);
+    const std::wstring text = WindowText(memo);
+    const bool atLineStart = text.empty() || text.back() == L'\n';
+    const std::wstring inserted = atLineStart ? joined + L"\r\n" : L"\r\n" + joined;
+    const auto end = static_cast<WPARAM>(text.size());
+    SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(inserted.c_str()));
+    SendMessageW(memo, EM_SCROLLCARET, 0, 0);
+}
+
+void TForm1::SetCaption(TControl label, const std::string& caption) {
+    if (ControlDesign(label).Kind != TControlKind::Label) throw std::invalid_argument("not a label");
+    SetLabelCaption(ControlHandle(label), Wide(caption));
+}
+
+// Windows would leave the focus on a disabled control; here the window takes it, so no
+// control is recorded until the user or the program picks one. A field's label goes
+// grey with its field.
+void TForm1::DisableControl(TControl control) {
+    const std::optional<TControl> recorded = RecordedControl();
+    if (RecordAfterDisabling(control, recorded) != recorded) {
+        SetFocus(Window);
+        Recorded = std::nullopt;
+    }
+    EnableWindow(ControlHandle(control), FALSE);
+    if (HWND label = FieldLabelHandle(control)) EnableWindow(label, FALSE);
+}
+
+void TForm1::MoveFocus(TControl control) {
+    const auto target = FocusMoveTarget(control, RecordedControl(), [this](TControl c) { return CanTakeFocus(c); });
+    if (!target) return;
+    Recorded = target;
+    if (GetActiveWindow() == Window) FocusByKeyboard(*target);
+}
+
+void TForm1::Button1Click() {
+    ShowingFailuresInTheErrorBox([this] { SalesLedger.Button1Click(*this); });
+}
+
+void TForm1::Button2Click() {
+    ShowingFailuresInTheErrorBox([this] { SalesLedger.Button2Click(*this); });
+}

@@ -1,0 +1,71 @@
+// The main window on Windows, in plain Win32: the controls of the window model's
+// design, fitted to the screen's density by its rule, carrying the same ledger as
+// the Qt window. Texts are UTF-16 at the system's calls and UTF-8 inside.
+//
+// Focus: while the window is active the recorded control is the one with the
+// keyboard focus; on deactivation it is kept, and given back on activation by the
+// model's focus rules. Tab, Shift+Tab and, on a button, the arrow keys move it;
+// Enter and Space press the focused button; there is no default or cancel button.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <windows.h>
+
+#include "ledger/sales_ledger.h"
+#include "ledger/sales_window.h"
+#include "ui/model/density.h"
+#include "ui/model/form_design.h"
+
+class TForm1 : public TSalesWindow {
+public:
+    // The settings are the application's record, which must outlive the window.
+    explicit TForm1(const TRegionalSettings& settings);
+    explicit TForm1(TRegionalSettings&&) = delete;
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND WindowHandle() const { return Window; }
+    HWND ControlHandle(TControl control) const { return Controls[Index(control)]; }
+    // An entry field's own label.
+    HWND FieldLabelHandle(TControl field) const { return FieldLabels[Index(field)]; }
+
+    // Whether the message is a key the window handles itself (Tab, arrows on
+    // buttons, Enter on a button); the message loop then does not dispatch it.
+    bool HandleKey(const MSG& message);
+
+    std::string FieldText(TControl field) const override;
+    void ClearField(TControl field) override;
+    void AppendLines(TControl pane, const std::vector<std::string>& lines) override;
+    void SetCaption(TControl label, const std::string& caption) override;
+    void DisableControl(TControl control) override;
+    void MoveFocus(TControl control) override;
+
+    void Button1Click();
+    void Button2Click();
+
+    // Called on the system's settings-change broadcast and when a new taskbar appears.
+    std::function<void()> SettingsChanged;
+
+private:
+    static constexpr std::size_t Index(TControl control) { return static_cast<std::size_t>(control); }
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls(const TFittedLayout& layout);
+    std::optional<TControl> ControlOf(HWND window) const;
+    std::optional<TControl> RecordedControl() const;
+    bool CanTakeFocus(TControl control) const;
+    void FocusByKeyboard(TControl control);
+    void MoveInTabOrder(bool forward);
+
+    HWND Window = nullptr;
+    std::array<HWND, Form1Controls.size()> Controls{};     // by TControl
+    std::array<HWND, Form1Controls.size()> FieldLabels{};  // the entry fields' labels, by TControl
+    std::optional<TControl> Recorded;  // while the window is inactive
+    HFONT WindowFont = nullptr;
+    HFONT TotalFont = nullptr;
+    TSalesLedger SalesLedger;
+};
