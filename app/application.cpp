@@ -2,11 +2,8 @@
 
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QSocketNotifier>
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "app/process_end.h"
 #include "numtext/regional_settings.h"
 #include "ui/model/application_title.h"
 #include "ui/model/failure.h"
@@ -14,17 +11,6 @@
 #include "ui/qt/program_resources.h"
 #include "ui/qt/window_fonts.h"
 
-namespace {
-
-// A signal handler may only write to a descriptor; the event loop reads the other end.
-int EndSignalPipe[2] = {-1, -1};
-
-void OnEndSignal(int) {
-    const char signalled = 1;
-    (void)!write(EndSignalPipe[1], &signalled, 1);
-}
-
-}  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), Settings(UserRegionalSettings()) {
     setApplicationName(QString::fromStdString(ApplicationTitle(applicationFilePath().toStdString())));
@@ -33,7 +19,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), S
     setWindowIcon(ProgramIcon());
     RegisterWindowFonts();
     LoadQtTranslation();
-    EndOnSessionSignals();
+    // quit() leaves every event loop, an open error box's too, and exec() returns 0.
+    OnEndSignal([this] { quit(); });
 }
 
 // Qt's own texts (the fields' context menus, their shortcut names) in Ukrainian like the
@@ -43,18 +30,6 @@ void TApplication::LoadQtTranslation() {
     if (translation->load(QStringLiteral("qtbase_uk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(translation);
     }
-}
-
-// quit() leaves every event loop, an open error box's too, and exec() returns 0.
-void TApplication::EndOnSessionSignals() {
-    if (EndSignalPipe[0] >= 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, EndSignalPipe) != 0) return;
-    auto* notifier = new QSocketNotifier(EndSignalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &QCoreApplication::quit);
-    struct sigaction action {};
-    action.sa_handler = OnEndSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) sigaction(signalNumber, &action, nullptr);
 }
 
 void TApplication::ReadRegionalSettings() { Settings = UserRegionalSettings(); }

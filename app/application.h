@@ -25,5 +25,4 @@ private:
     TRegionalSettings Settings;
 
     void LoadQtTranslation();
-    void EndOnSessionSignals();
 };

@@ -49,7 +49,8 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     if (Starting && type == QtFatalMsg) {
         EndWith(QStringLiteral("не вдалося відкрити вікно: немає з'єднання з дисплеєм"), Detail(text));
     }
-    if (text.startsWith(QStringLiteral("The X11 connection broke"))) {
+    if (text.startsWith(QStringLiteral("The X11 connection broke")) ||
+        text.startsWith(QStringLiteral("The Wayland connection broke"))) {
         EndWith(QStringLiteral("з'єднання з дисплеєм втрачено, програму завершено"), text);
     }
     if (Starting) {

@@ -13,5 +13,5 @@
 void ReportDisplayFailuresPlainly(const char* programName);
 
 // Once the application object exists: the held-back messages go out as Qt
-// would have written them, and from now on only a lost X connection is ours.
+// would have written them, and from now on only a lost X11 or Wayland connection is ours.
 void DisplayReached();

@@ -3,11 +3,13 @@
 
 #include "app/application.h"
 #include "app/display_failure.h"
+#include "app/process_end.h"
 #include "app/session_bus.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/program_resources.h"
 
 int main(int, char** argv) {
+    InstallEndSignalHandlers();
     AvoidStartingASessionBus();
     ReportDisplayFailuresPlainly(argv[0]);
     // The program takes no arguments, so none reaches Qt either (-reverse, -style, ...).
@@ -25,7 +27,11 @@ int main(int, char** argv) {
         return 1;
     }
 
-    TForm1 Form1(application.RegionalSettings());
-    Form1.show();
-    return application.exec();
+    int exitCode = 0;
+    {
+        TForm1 Form1(application.RegionalSettings());
+        Form1.show();
+        exitCode = application.exec();
+    }
+    EndProcess(exitCode);
 }

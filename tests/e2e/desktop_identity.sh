@@ -11,9 +11,11 @@ source_dir=$(realpath "$2")
 install_dir=$3
 entry=$source_dir/app/package/ua.k07.Sales.desktop
 entry_id=$(basename "$entry" .desktop)
+# shellcheck source=waits.sh
+source "$source_dir/tests/e2e/waits.sh"
 work=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 export LC_ALL=uk_UA.UTF-8
 
 fail() {
@@ -25,10 +27,10 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
 
 # X11: the class part of WM_CLASS.
-x11_class=$(timeout 30 xvfb-run -a -s "-nolisten tcp" bash -c '
+x11_class=$(timeout 90 bash "$source_dir/tests/e2e/with_display.sh" 640x480x24 bash -c '
     "$1" 2>/dev/null &
     app=$!
-    window=$(timeout 10 xdotool search --sync --pid "$app" --name "^К-07\$" | head -n 1)
+    window=$(timeout 60 xdotool search --sync --pid "$app" --name "^К-07\$" | head -n 1)
     xprop -id "$window" WM_CLASS | sed -n "s/.*= \".*\", \"\(.*\)\"/\1/p"
     kill "$app"
     wait "$app"
@@ -36,19 +38,20 @@ x11_class=$(timeout 30 xvfb-run -a -s "-nolisten tcp" bash -c '
 [ "$x11_class" = "$wm_class" ] || fail "WM_CLASS class is '$x11_class', the desktop entry says '$wm_class'"
 
 # Wayland: the app id the program gives its toplevel, as the protocol log shows it.
-export XDG_RUNTIME_DIR=$work
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=headless-backend.so --socket=wayland-sales --idle-time=0 >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -S "$work/wayland-sales" ] && break; sleep 0.05; done
-[ -S "$work/wayland-sales" ] || fail "weston did not start: $(cat "$work/weston.log")"
+wait_until test -S "$XDG_RUNTIME_DIR/wayland-sales" || fail "weston did not start: $(cat "$work/weston.log")"
 # The Wayland client libraries and the GL driver they load keep allocations until the
 # end, which a leak-checking build would report; leaks are not what this run is about.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" WAYLAND_DISPLAY=wayland-sales QT_QPA_PLATFORM=wayland \
     WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
 app=$!
 pids+=("$app")
-for _ in $(seq 200); do grep -q 'set_app_id' "$work/protocol.log" && break; sleep 0.05; done
+wait_until grep -q 'set_app_id' "$work/protocol.log" || fail "the Wayland run set no app id"
 kill -TERM "$app"
+WAIT_CEILING=5 wait_until has_ended "$app" || fail "the Wayland run did not end within 5 s of SIGTERM"
 status=0
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "the Wayland run ended with exit code $status"

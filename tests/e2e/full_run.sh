@@ -9,7 +9,7 @@ set -euo pipefail
 
 if [ "${1:-}" != --in-display ]; then
     [ $# -eq 2 ] || { echo "usage: $0 PROGRAM SCREENSHOT.png" >&2; exit 2; }
-    exec timeout 80 xvfb-run -a -s "-screen 0 640x480x24 -nolisten tcp" \
+    exec timeout 170 bash "$(dirname "$0")/with_display.sh" 640x480x24 \
         bash "$0" --in-display "$(realpath "$1")" "$(realpath -m "$2")"
 fi
 program=$2

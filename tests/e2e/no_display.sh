@@ -6,8 +6,11 @@
 # Usage: no_display.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
+# shellcheck source=waits.sh
+source "$(dirname "$0")/waits.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+server=
+trap 'kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 ulimit -c unlimited
 
@@ -30,23 +33,26 @@ expect_one_line() {
     echo "$case: $(cat "$work/err")"
 }
 
+# A display number no server has: neither its socket nor its lock file exists.
+nowhere=7321
+while [ -e "/tmp/.X11-unix/X$nowhere" ] || [ -e "/tmp/.X$nowhere-lock" ]; do nowhere=$((nowhere + 1)); done
+
 expect_one_line "no DISPLAY" "немає з'єднання з дисплеєм (DISPLAY не задано"
-expect_one_line "DISPLAY pointing nowhere" 'DISPLAY=":7321"' DISPLAY=:7321
+expect_one_line "DISPLAY pointing nowhere" "DISPLAY=\":$nowhere\"" DISPLAY=":$nowhere"
 expect_one_line "no Wayland compositor" 'WAYLAND_DISPLAY="nowhere-7321"' \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-7321 XDG_RUNTIME_DIR="$work"
 
-# The X server goes away while the window is open.
-display=:$((7400 + RANDOM % 500))
-Xvfb "$display" -nolisten tcp >/dev/null 2>&1 &
+# The X server goes away while the window is open. Xvfb picks its own free number.
+Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
-for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.05; done
+wait_until test -s "$work/display" || fail "Xvfb gave no display"
+display=:$(head -n 1 "$work/display")
 DISPLAY=$display "$program" 2>"$work/err" &
 app=$!
-timeout 10 bash -c "until DISPLAY=$display xdotool search --name '^К-07\$' >/dev/null 2>&1; do sleep 0.05; done" ||
-    fail "the window did not appear on $display"
+DISPLAY=$display wait_until window_named '^К-07$' || fail "the window did not appear on $display"
 kill "$server"
 status=0
-timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end when its display went away"
+WAIT_CEILING=5 wait_until has_ended "$app" || fail "the program did not end within 5 s when its display went away"
 wait "$app" || status=$?
 [ "$status" -eq 1 ] || fail "lost display: exit code $status, not 1"
 grep -F "з'єднання з дисплеєм втрачено" "$work/err" | grep -qF "DISPLAY=\"$display\"" ||

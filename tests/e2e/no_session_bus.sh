@@ -7,9 +7,11 @@
 # Usage: no_session_bus.sh PROGRAM
 set -euo pipefail
 if [ "${1:-}" != --in-display ]; then
-    exec timeout 60 xvfb-run -a -s "-nolisten tcp" bash "$0" --in-display "$(realpath "$1")"
+    exec timeout 170 bash "$(dirname "$0")/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")"
 fi
 program=$2
+# shellcheck source=waits.sh
+source "$(dirname "$0")/waits.sh"
 marker=sales-no-bus-$$-$RANDOM
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
@@ -29,8 +31,9 @@ command -v dbus-launch >/dev/null || fail "dbus-launch is missing, so the test w
 env -u DBUS_SESSION_BUS_ADDRESS SALES_RUN_MARKER=$marker XDG_RUNTIME_DIR="$runtime" \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=uk_UA.UTF-8 "$program" &
 app=$!
-timeout 10 bash -c "until xdotool search --name '^К-07\$' >/dev/null 2>&1; do sleep 0.05; done" ||
-    fail "the window did not appear"
+wait_until window_named '^К-07$' || fail "the window did not appear"
+# Qt's accessibility bridge reaches for the bus as the window appears; what it would
+# start would be running by now. (A wait for something that must not happen.)
 sleep 0.5
 during=$(run_processes "$app")
 [ -z "$during" ] || fail "the run started: $(for p in $during; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"

@@ -27,7 +27,7 @@ def check(condition, message):
         print("FAIL:", message, file=sys.stderr)
 
 
-def find_application(timeout=10.0):
+def find_application(timeout=60.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
@@ -35,6 +35,16 @@ def find_application(timeout=10.0):
                 return app
         time.sleep(0.1)
     return None
+
+
+def window_is_active(name, timeout=60.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        active = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
+        if active.returncode == 0 and active.stdout.strip() == name:
+            return True
+        time.sleep(0.05)
+    return False
 
 
 def walk(node):
@@ -83,11 +93,14 @@ try:
         check(items.count(("label", field_name)) == 0, f"the label {field_name!r} is read as an item of its own")
 
     announcements = []
+    expected = "Всього продано товарів\nна суму 1 584,00 грн."
 
     def on_event(event):
         if (event.type.startswith("object:state-changed:showing") and event.detail1
                 and event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION):
             announcements.append(plain(event.source.name))
+            if expected in announcements:
+                pyatspi.Registry.stop()
 
     # A screen reader follows name changes too, which keeps the client's cache of names current.
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
@@ -100,19 +113,20 @@ try:
             xdotool("type", "--delay", "20", quantity)
             xdotool("key", "Tab", "Return")
         xdotool("key", "Return")
-        GLib.timeout_add(3000, pyatspi.Registry.stop)
+        # However busy the machine, the announcement comes well within a minute.
+        GLib.timeout_add(60000, pyatspi.Registry.stop)
         return False
 
-    GLib.timeout_add(200, enter_goods)
+    check(window_is_active("К-07"), "the window did not become active")
+    GLib.idle_add(enter_goods)
     pyatspi.Registry.start()
 
-    expected = "Всього продано товарів\nна суму 1 584,00 грн."
     check(expected in announcements, f"the total was not announced: {announcements}")
     spoken = [plain(node.name) for node in walk(window) if "на суму" in node.name]
     check(len(spoken) == 1 and spoken[0] in announcements,
           f"flat review does not read the amount: {spoken}")
     xdotool("key", "alt+F4")
-    check(program.wait(timeout=10) == 0, "the program did not end with exit code 0")
+    check(program.wait(timeout=60) == 0, "the program did not end with exit code 0")
 finally:
     if program.poll() is None:
         program.kill()

@@ -6,21 +6,19 @@
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 if [ "${1:-}" != --in-session ]; then
-    exec timeout 80 xvfb-run -a -s "-screen 0 640x480x24 -nolisten tcp" \
+    exec timeout 170 bash "$here/with_display.sh" 640x480x24 \
         dbus-run-session -- bash "$0" --in-session "$(realpath "$1")"
 fi
 program=$2
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
+# shellcheck source=waits.sh
+source "$here/waits.sh"
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-trap 'kill $wm $bus 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.05; done
+trap 'kill $wm $bus 2>/dev/null || true' EXIT
+wait_until window_manager_runs || { echo "FAIL: openbox did not start" >&2; exit 1; }
 # The program looks for the accessibility bus once, at start: it must be there by then.
-for _ in $(seq 200); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.05
-done
+wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
+    { echo "FAIL: no accessibility bus" >&2; exit 1; }
 /usr/bin/python3 "$here/screen_reader.py" "$program"

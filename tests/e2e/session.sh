@@ -4,30 +4,21 @@
 # calls `run_session SCREENSHOT.png`. Both are ended, and the scratch folder
 # removed, when the caller exits.
 
+# shellcheck source=waits.sh
+source "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 work=$(mktemp -d)
 wm=
 app=
-trap 'kill $wm $app 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $wm $app 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# Retries a command every 50 ms for up to 15 s.
-wait_until() {
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# An ended child stays a zombie until it is waited for.
-has_ended() { [ ! -e "/proc/$1" ] || [ "$(cut -d ' ' -f 3 "/proc/$1/stat")" = Z ]; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+find_window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 
 # Pixels of the total caption's maroon in Label2's box of the window picture.
 maroon_pixels() {
@@ -42,7 +33,7 @@ total_is_drawn() {
 start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
-    wait_until xdotool get_num_desktops || fail "openbox did not start"
+    wait_until window_manager_runs || fail "openbox did not start"
 }
 
 start_program() {

@@ -12,7 +12,7 @@ set -euo pipefail
 
 if [ "${1:-}" != --in-display ]; then
     [ $# -eq 3 ] || { echo "usage: $0 SALES.EXE WINEPREFIX SCREENSHOT.png" >&2; exit 2; }
-    exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" \
+    exec timeout 120 bash "$(dirname "$0")/with_display.sh" 800x600x24 \
         bash "$0" --in-display "$(realpath "$1")" "$(realpath "$2")" "$(realpath -m "$3")"
 fi
 program=$2

@@ -10,17 +10,20 @@
 set -euo pipefail
 if [ "${1:-}" != --in-display ]; then
     [ $# -eq 2 ] || { echo "usage: $0 BUILD-WINDOWS-FOLDER WINEPREFIX" >&2; exit 2; }
-    exec timeout 240 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" \
+    exec timeout 240 bash "$(dirname "$0")/with_display.sh" 800x600x24 \
         bash "$0" --in-display "$(realpath "$1")" "$(realpath "$2")"
 fi
 build=$2
 export WINEPREFIX=$3 WINEDEBUG=-all
-cd "$(dirname "$0")/../.."
+here=$(dirname "$(realpath "$0")")
+cd "$here/../.."
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 work=$(mktemp -d)
 wm=
-trap 'kill $wm 2>/dev/null; "$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
+# shellcheck source=waits.sh
+source "$here/waits.sh"
+trap 'kill $wm 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -61,7 +64,7 @@ newer_installer=$work/newer/release/sales-k07-$newer_version-win64.msi
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 200); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.05; done
+wait_until window_manager_runs || fail "openbox did not start"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 # A run cut short may have left an installation behind: every К-07 listed goes.
@@ -86,7 +89,7 @@ grep -q '^Icon.ProgramIcon$' <<<"$(msiinfo streams "$installer")" || fail "no pr
 # The installed program, started as the shortcut starts it.
 "$wine" "C:\\Program Files\\K-07\\sales.exe" &
 app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^К-07$' | head -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^К-07$' | head -n 1)
 [ -n "$window" ] || fail "the installed program showed no window"
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 status=0

@@ -6,14 +6,16 @@
 set -euo pipefail
 if [ "${1:-}" != --in-display ]; then
     [ $# -eq 2 ] || { echo "usage: $0 SALES.EXE WINEPREFIX" >&2; exit 2; }
-    exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" \
+    exec timeout 120 bash "$(dirname "$0")/with_display.sh" 800x600x24 \
         bash "$0" --in-display "$(realpath "$1")" "$(realpath "$2")"
 fi
 program=$2
 export WINEPREFIX=$3 WINEDEBUG=-all
+# shellcheck source=waits.sh
+source "$(dirname "$0")/waits.sh"
 wineserver=/usr/lib/wine/wineserver64
 wm=
-trap 'kill $wm 2>/dev/null; "$wineserver" -k 2>/dev/null || true' EXIT
+trap 'kill $wm 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -22,28 +24,24 @@ fail() {
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.05; done
+wait_until window_manager_runs || fail "openbox did not start"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 
-# The window's state as the window manager has it, once the window is there.
-state_after_start() {
+window_in_state() { grep -q "$2" <<<"$(xprop -id "$1" _NET_WM_STATE)"; }
+
+# The window, once there, reaches the state the request asks for.
+expect_state_after_start() {
     /usr/lib/wine/wine64 start "$1" /unix "$program" &
-    local window=
-    for _ in $(seq 200); do
-        window=$(xdotool search --name '^К-07$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        sleep 0.05
-    done
-    [ -n "$window" ] || fail "no window after start $1"
-    sleep 1
-    xprop -id "$window" _NET_WM_STATE
+    wait_until xdotool search --name '^К-07$' || fail "no window after start $1"
+    local window
+    window=$(xdotool search --name '^К-07$' | head -n 1)
+    wait_until window_in_state "$window" "$2" || fail "start $1: $(xprop -id "$window" _NET_WM_STATE)"
     xdotool windowclose "$window" 2>/dev/null || true
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
 }
 
-state=$(state_after_start /max)
-grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "start /max: $state"
-state=$(state_after_start /min)
-grep -q _NET_WM_STATE_HIDDEN <<<"$state" || fail "start /min: $state"
+expect_state_after_start /max _NET_WM_STATE_MAXIMIZED_HORZ
+expect_state_after_start /min _NET_WM_STATE_HIDDEN
 echo "PASS: maximised and minimised starts are honoured"

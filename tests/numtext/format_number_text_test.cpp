@@ -12,6 +12,7 @@
 #include "numtext/number_text.h"
 #include "bits.h"
 #include "fp_checks.h"
+#include "random_cases.h"
 #include "settings.h"
 
 namespace {
@@ -241,10 +242,12 @@ std::pair<std::string, int> ReferenceDigits(double value) {
 // shows all 18 digits, which must be those of extended arithmetic, ties to even included.
 TEST(FormatNumberText, EighteenDigitsAgreeWithExtendedArithmetic) {
     const TRegionalSettings plain = {",", "", "", 0, 0};
-    std::mt19937_64 random(11);
+    const TRandomCases cases = RandomCases(11, 100000);
+    SCOPED_TRACE(cases.Describe());
+    std::mt19937_64 random(cases.Seed);
     // Exact ties of the whole-number rounding: 1 + odd / 2^18 times 10^17 ends in .5.
     std::vector<double> values = {1 + 1.0 / (1 << 18), 1 + 3.0 / (1 << 18), 9.999999999999999e17, 1.0};
-    for (int i = 0; i < 100000; ++i) {
+    for (long long i = 0; i < cases.Count; ++i) {
         const double magnitude = std::pow(10.0, static_cast<double>(random() % 18));
         values.push_back(magnitude * (1 + 9 * static_cast<double>(random() % 1000000007) / 1000000007.0));
     }

@@ -17,6 +17,7 @@
 #include "numtext/number_text.h"
 #include "bits.h"
 #include "fp_checks.h"
+#include "random_cases.h"
 #include "settings.h"
 
 namespace {
@@ -150,7 +151,9 @@ TEST(ParseNumberText, ScaleJustAboveTheFloor) {
 // Whole-number mantissas with small scales take a path without the x87; it must give
 // exactly what digit-by-digit extended arithmetic and one exact power of ten give.
 TEST(ParseNumberText, ShortMantissasAgreeWithExtendedArithmetic) {
-    std::mt19937_64 random(7);
+    const TRandomCases cases = RandomCases(7, 200000);
+    SCOPED_TRACE(cases.Describe());
+    std::mt19937_64 random(cases.Seed);
     long double power = 1;
     std::vector<long double> powers;
     for (int i = 0; i <= 27; ++i, power *= 10) powers.push_back(power);
@@ -160,7 +163,7 @@ TEST(ParseNumberText, ShortMantissasAgreeWithExtendedArithmetic) {
                                                                  {"3689348814741910327", 1},
                                                                  {"18446744073709551615", -3},
                                                                  {"18446744073709551616", -3}};
-    for (std::size_t i = 0; i < 200000; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(cases.Count); ++i) {
         std::string digits;
         int exponent;
         if (i < boundaries.size()) {

@@ -13,6 +13,7 @@
 
 #include "bits.h"
 #include "fp_checks.h"
+#include "random_cases.h"
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
 #include "numtext/number_text.h"
@@ -68,14 +69,16 @@ std::string RandomText(std::mt19937_64& random) {
 }
 
 TEST(WholeNumberPaths, ParsingAgreesWithTheX87BitForBit) {
-    std::mt19937_64 random(20261222);
+    const TRandomCases cases = RandomCases(20261222, 1'000'000);
+    SCOPED_TRACE(cases.Describe());
+    std::mt19937_64 random(cases.Seed);
     ResetFloatingPointEnvironment();
     const TFloatingPointRegisters found = CurrentFloatingPointRegisters();
     // Named rows first: ties of the digit loop (2^64 + 1, + 3) and of one rounding.
     std::vector<std::string> texts = {"18446744073709551617", "18446744073709551619", "36893488147419103233",
                                       "3689348814741910325E1", "1,7976931348623157E308", "1E-4951", "1E-4950",
                                       "3,6E-4951", "1,18973149535723176502E4932", "1,2E4932", "9E-4940"};
-    for (int i = 0; i < 1'000'000; ++i) texts.push_back(RandomText(random));
+    for (long long i = 0; i < cases.Count; ++i) texts.push_back(RandomText(random));
     for (const std::string& text : texts) {
         const TParsed whole = Parse(ParseNumberText, text);
         const TParsed onX87 = Parse(ParseNumberTextOnX87, text);
@@ -88,9 +91,11 @@ TEST(WholeNumberPaths, ParsingAgreesWithTheX87BitForBit) {
 }
 
 TEST(WholeNumberPaths, FormattingAgreesWithTheX87) {
-    std::mt19937_64 random(20261223);
+    const TRandomCases cases = RandomCases(20261223, 1'000'000);
+    SCOPED_TRACE(cases.Describe());
+    std::mt19937_64 random(cases.Seed);
     const TRegionalSettings settings = UkrainianSettings();
-    for (int i = 0; i < 1'000'000; ++i) {
+    for (long long i = 0; i < cases.Count; ++i) {
         const std::uint64_t bits = random();
         long double value;
         if (i % 2 == 0) {

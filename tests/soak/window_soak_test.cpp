@@ -22,14 +22,13 @@
 #include "numtext/regional_settings.h"
 #include "fp_checks.h"
 #include "keys.h"
+#include "random_cases.h"
 #include "settings.h"
 #include "soak_support.h"
 
 namespace {
 
-constexpr std::uint64_t Seed = 20240607;
 const TRegionalSettings Settings = UkrainianSettings();
-constexpr int EventCount = 20000;
 constexpr qint64 TimeLimitMilliseconds = 240'000;
 // After the window is complete a few more events, then a fresh window.
 constexpr int EventsAfterCompletion = 300;
@@ -209,13 +208,15 @@ std::string BrokenInvariant(const TObservedForm& form, TWatchedState& watched,
 TEST(WindowSoak, RandomEventsKeepEveryInvariant) {
     TBoxWatcher& answerer = TBoxWatcher::Instance();
     answerer.Restart();
-    std::mt19937_64 random(Seed);
+    const TRandomCases cases = RandomCases(20240607, 20000);
+    SCOPED_TRACE(cases.Describe());
+    std::mt19937_64 random(cases.Seed);
     QElapsedTimer clock;
     clock.start();
-    int sent = 0;
+    long long sent = 0;
     int windows = 0;
     int entries = 0;
-    while (sent < EventCount) {
+    while (sent < cases.Count) {
         ASSERT_LT(clock.elapsed(), TimeLimitMilliseconds) << "after " << sent << " events";
         TObservedForm form(Settings);
         answerer.Watch(&form);
@@ -224,19 +225,19 @@ TEST(WindowSoak, RandomEventsKeepEveryInvariant) {
         TDriver driver{form, std::mt19937_64(random()), "", ""};
         TWatchedState watched;
         int afterCompletion = 0;
-        while (sent < EventCount && afterCompletion < EventsAfterCompletion) {
+        while (sent < cases.Count && afterCompletion < EventsAfterCompletion) {
             const std::size_t boxesBefore = answerer.Shown().size();
             driver.Send();
             ++sent;
             const std::string broken = BrokenInvariant(form, watched, answerer.Shown(), boxesBefore);
             ASSERT_EQ(broken, "") << "event " << sent << " (" << driver.Last << ") in window " << windows
-                                  << ", seed " << Seed;
+                                  << ", " << cases.Describe();
             if (form.Ledger().EntryIndex == 5 && !form.Button2->isEnabled()) ++afterCompletion;
         }
         entries += form.Ledger().EntryIndex - 1;
         answerer.Watch(nullptr);
     }
-    std::printf("%d events, %d windows, %d entries, %zu error boxes, %lld ms\n", sent, windows, entries,
+    std::printf("%lld events, %d windows, %d entries, %zu error boxes, %lld ms\n", sent, windows, entries,
                 answerer.Shown().size(), static_cast<long long>(clock.elapsed()));
 }
 

@@ -6,7 +6,7 @@
 # Usage: in_display.sh PROGRAM.EXE (WINEPREFIX set)
 set -euo pipefail
 if [ "${1:-}" != --in-display ]; then
-    exec xvfb-run -a -s "-nolisten tcp" bash "$0" --in-display "$(realpath "$1")"
+    exec bash "$(dirname "$0")/../e2e/with_display.sh" 800x600x24 bash "$0" --in-display "$(realpath "$1")"
 fi
 /usr/lib/wine/wineserver64 -k 2>/dev/null || true
 /usr/lib/wine/wineserver64 -w

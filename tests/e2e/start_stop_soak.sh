@@ -1,0 +1,113 @@
+#!/bin/bash
+# Starts the real program again and again, on X11 (Xvfb with openbox) and on
+# Wayland (weston, headless), and ends it each time in another way at a random
+# moment after its window appears: closed by Alt+F4 (X11), SIGTERM, SIGHUP,
+# SIGINT, or its display taken away. Every run must end within 5 s, with exit
+# code 0, or 1 when the display went away. There is no session manager on either
+# display here, so no run ends by a session's end.
+#
+# Usage: start_stop_soak.sh PROGRAM   (SALES_START_STOP_RUNS runs on each, 100 unless set;
+#                                       SALES_TEST_SEED the seed of the moments and ways)
+set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+program=$(realpath "$1")
+runs=${SALES_START_STOP_RUNS:-100}
+RANDOM=${SALES_TEST_SEED:-20261222}
+# shellcheck source=waits.sh
+source "$here/waits.sh"
+work=$(mktemp -d)
+server=
+wm=
+trap 'kill $wm $server 2>/dev/null || true; rm -rf "$work"' EXIT
+export LC_ALL=uk_UA.UTF-8 XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits up to 5 s for the run to end; its exit code must be the promised one.
+expect_end() {
+    local app=$1 expected=$2 what=$3 status=0
+    if ! WAIT_CEILING=5 wait_until has_ended "$app"; then
+        echo "FAIL: $what: still running 5 s after it was ended" >&2
+        kill -KILL "$app" 2>/dev/null || true
+        failures=$((failures + 1))
+    fi
+    wait "$app" 2>/dev/null || status=$?
+    if [ "$status" -ne "$expected" ]; then
+        echo "FAIL: $what: exit code $status, not $expected" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+# Up to 0.3 s after the window appeared.
+random_moment() { sleep "0.$(printf '%03d' $((RANDOM % 300)))"; }
+
+start_x_server() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    server=$!
+    wait_until test -s "$work/display" || fail "Xvfb gave no display"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    wait_until window_manager_runs || fail "openbox did not start"
+}
+
+stop_server() {
+    kill $wm $server 2>/dev/null || true
+    wait $wm $server 2>/dev/null || true
+    wm= server=
+}
+
+x11_ways=(close TERM HUP INT display)
+start_x_server
+for ((run = 1; run <= runs; run++)); do
+    way=${x11_ways[RANDOM % ${#x11_ways[@]}]}
+    "$program" 2>/dev/null &
+    app=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^К-07$' | head -n 1) ||
+        fail "X11 run $run: no window"
+    random_moment
+    case $way in
+    close) xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>/dev/null || true ;;
+    display) stop_server ;;
+    *) kill "-$way" "$app" ;;
+    esac
+    expect_end "$app" "$([ "$way" = display ] && echo 1 || echo 0)" "X11 run $run, ended by $way"
+    [ -n "$server" ] || start_x_server
+done
+stop_server
+unset DISPLAY
+
+start_compositor() {
+    rm -f "$XDG_RUNTIME_DIR/wayland-soak"
+    weston --backend=headless-backend.so --socket=wayland-soak --idle-time=0 >"$work/weston.log" 2>&1 &
+    server=$!
+    wait_until test -S "$XDG_RUNTIME_DIR/wayland-soak" || fail "weston did not start: $(cat "$work/weston.log")"
+}
+
+wayland_ways=(TERM HUP INT display)
+start_compositor
+for ((run = 1; run <= runs; run++)); do
+    way=${wayland_ways[RANDOM % ${#wayland_ways[@]}]}
+    # The Wayland client libraries keep allocations to the end, which leak checking would report.
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" WAYLAND_DISPLAY=wayland-soak QT_QPA_PLATFORM=wayland \
+        WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
+    app=$!
+    wait_until grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$work/protocol.log" || fail "Wayland run $run: no toplevel"
+    random_moment
+    case $way in
+    display) stop_server ;;
+    *) kill "-$way" "$app" ;;
+    esac
+    expect_end "$app" "$([ "$way" = display ] && echo 1 || echo 0)" "Wayland run $run, ended by $way"
+    [ -n "$server" ] || start_compositor
+done
+stop_server
+
+[ "$failures" -eq 0 ] || fail "$failures of $((2 * runs)) runs did not end as promised"
+echo "PASS: $runs runs on X11 and $runs on Wayland each ended within 5 s with the promised exit code"

@@ -1,0 +1,29 @@
+#!/bin/bash
+# Runs a command in a virtual X display of its own, with a runtime folder of its
+# own. Xvfb picks a free display number itself and tells it on a descriptor
+# (-displayfd), so runs started at the same moment never race for one; the wait
+# for it has a generous ceiling for a loaded machine. The display ends with the
+# command, whose exit code this returns.
+#
+# Usage: with_display.sh WIDTHxHEIGHTxDEPTH COMMAND...
+set -euo pipefail
+screen=$1
+shift
+work=$(mktemp -d)
+server=
+trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+deadline=$((SECONDS + 60))
+until [ -s "$work/display" ]; do
+    kill -0 "$server" 2>/dev/null || { echo "FAIL: Xvfb ended: $(cat "$work/xvfb.log")" >&2; exit 1; }
+    [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: Xvfb gave no display within 60 s" >&2; exit 1; }
+    sleep 0.05
+done
+export DISPLAY=":$(head -n 1 "$work/display")"
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+status=0
+"$@" || status=$?
+exit "$status"
