@@ -7,40 +7,12 @@
 #include <vector>
 #include <windows.h>
 
+#include "numtext/regional_settings.h"
 #include "ui/win32/error_box.h"
 #include "ui/win32/form1.h"
-#include "numtext/regional_settings.h"
+#include "win32_test_support.h"
 
 namespace {
-
-class UserLocale {
-public:
-    void Set(LCTYPE type, const wchar_t* value) {
-        wchar_t saved[256] = {};
-        GetLocaleInfoW(LOCALE_USER_DEFAULT, type, saved, 256);
-        Saved.emplace_back(type, saved);
-        SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value);
-    }
-    ~UserLocale() {
-        for (const auto& [type, value] : Saved) SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value.c_str());
-        SetThreadLocale(LOCALE_USER_DEFAULT);
-    }
-
-private:
-    std::vector<std::pair<LCTYPE, std::wstring>> Saved;
-};
-
-std::wstring LogText(const TForm1& form) {
-    wchar_t text[4096] = {};
-    GetWindowTextW(form.ControlHandle(TControl::Memo1), text, 4096);
-    return text;
-}
-
-void Enter(TForm1& form, const wchar_t* price, const wchar_t* quantity) {
-    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit1), price);
-    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit2), quantity);
-    form.Button1Click();
-}
 
 TEST(Form1Win32, TheNextLogLineFollowsASettingsChangeWhileTheWindowRuns) {
     UserLocale locale;
@@ -80,35 +52,13 @@ TEST(Form1Win32, ALoggedLineFollowsTypedTextOnALineOfItsOwn) {
     EXPECT_EQ(LogText(form), L"note\r\nТовар - гумка\r\nЦіна - 2,00 грн.\r\nКількість - 3");
 }
 
-// What the open message box shows, read by a timer its modal loop runs, then closed by OK.
-struct TShownBox {
-    std::wstring Caption;
-    std::wstring Text;
-    bool Seen = false;
-};
-TShownBox ShownBox;
-
-void CALLBACK ReadOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
-    HWND box = FindWindowW(L"#32770", nullptr);
-    if (box == nullptr) return;
-    wchar_t caption[256] = {}, text[4096] = {};
-    GetWindowTextW(box, caption, 256);
-    GetDlgItemTextW(box, 0xFFFF, text, 4096);  // the message box's text control
-    ShownBox = {caption, text, true};
-    KillTimer(nullptr, timer);
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
 // A bad entry: the standard error box with the exact message and the full stop, the
 // application title as caption; nothing logged, the focus back on the enter button.
 TEST(Form1Win32, ABadPriceShowsTheStandardErrorBox) {
     const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
     TForm1 form(settings);
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
-    ShownBox = {};
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadOpenBox);
-    Enter(form, L"12.5", L"1");
-    KillTimer(nullptr, timer);
+    const TShownBox ShownBox = BoxShownBy([&] { Enter(form, L"12.5", L"1"); });
     ASSERT_TRUE(ShownBox.Seen);
     EXPECT_EQ(ShownBox.Text, L"'12.5' is not a valid floating point value.");
     EXPECT_EQ(ShownBox.Caption, ApplicationTitleW());

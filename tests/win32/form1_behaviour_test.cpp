@@ -1,0 +1,171 @@
+// The Win32 window's behaviour through the real window under Wine: the field labels,
+// the keys, where the focus goes, the error box, the settings read again, and a
+// failure of any message's handling.
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <windows.h>
+
+#include "numtext/exceptions.h"
+#include "numtext/regional_settings.h"
+#include "ui/win32/form1.h"
+#include "win32_test_support.h"
+
+namespace {
+
+const TRegionalSettings Example = {",", " ", "грн.", 3, 8};
+
+RECT PlaceInForm(const TForm1& form, HWND control) {
+    RECT box;
+    GetWindowRect(control, &box);
+    MapWindowPoints(nullptr, form.WindowHandle(), reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
+
+void EnterFourGoods(TForm1& form) {
+    for (const auto& [price, quantity] : {std::pair{L"12,5", L"2"}, {L"3", L"10"}, {L"7,25", L"4"}, {L"1500", L"1"}}) {
+        Enter(form, price, quantity);
+    }
+}
+
+TEST(Form1Win32Behaviour, EachFieldLabelStandsThreePixelsLeftOfItsFieldCentredAndGoesGreyWithIt) {
+    TForm1 form(Example);
+    ShowActive(form);
+    for (const TControl field : {TControl::LabeledEdit1, TControl::LabeledEdit2}) {
+        const RECT fieldBox = PlaceInForm(form, form.ControlHandle(field));
+        const RECT labelBox = PlaceInForm(form, form.FieldLabelHandle(field));
+        const LONG labelHeight = labelBox.bottom - labelBox.top, fieldHeight = fieldBox.bottom - fieldBox.top;
+        EXPECT_EQ(labelBox.right, fieldBox.left - 3);
+        EXPECT_EQ(labelBox.top, fieldBox.top + (fieldHeight - labelHeight) / 2);
+        EXPECT_EQ(labelHeight, 13);
+        EXPECT_GT(labelBox.right - labelBox.left, 40);
+        EXPECT_TRUE(IsWindowEnabled(form.FieldLabelHandle(field)));
+    }
+    EnterFourGoods(form);
+    for (const TControl field : {TControl::LabeledEdit1, TControl::LabeledEdit2}) {
+        EXPECT_FALSE(IsWindowEnabled(form.ControlHandle(field)));
+        EXPECT_FALSE(IsWindowEnabled(form.FieldLabelHandle(field)));
+    }
+    EXPECT_FALSE(IsWindowEnabled(form.ControlHandle(TControl::Label1)));
+    EXPECT_EQ(GetFocus(), form.ControlHandle(TControl::Button2));
+}
+
+TEST(Form1Win32Behaviour, TabShiftTabAndTheArrowsOnButtonsFollowTheTabOrder) {
+    TForm1 form(Example);
+    ShowActive(form);
+    ASSERT_EQ(GetFocus(), form.ControlHandle(TControl::LabeledEdit1));
+    struct TStep {
+        WPARAM Key;
+        bool Shift;
+        TControl Expected;
+    };
+    const TStep steps[] = {
+        {VK_TAB, false, TControl::LabeledEdit2}, {VK_TAB, false, TControl::Button1},
+        {VK_RIGHT, false, TControl::Button2},    {VK_LEFT, false, TControl::Button1},
+        {VK_DOWN, false, TControl::Button2},     {VK_DOWN, false, TControl::Memo1},
+        {VK_TAB, false, TControl::LabeledEdit1}, {VK_TAB, true, TControl::Memo1},
+        {VK_TAB, true, TControl::Button2},       {VK_UP, false, TControl::Button1},
+        {VK_UP, false, TControl::LabeledEdit2},  {VK_RIGHT, false, TControl::LabeledEdit2},
+        {VK_UP, false, TControl::LabeledEdit2},
+    };
+    int index = 0;
+    for (const TStep& step : steps) {
+        PressKey(form, step.Key, step.Shift);
+        EXPECT_EQ(GetFocus(), form.ControlHandle(step.Expected)) << "step " << index;
+        ++index;
+    }
+}
+
+TEST(Form1Win32Behaviour, EnterPressesTheFocusedButtonAndNothingInAField) {
+    TForm1 form(Example);
+    ShowActive(form);
+    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit1), L"5");
+    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit2), L"2");
+    PressKey(form, VK_RETURN);
+    EXPECT_EQ(LogText(form), L"");
+    PressKey(form, VK_TAB);
+    PressKey(form, VK_TAB);
+    ASSERT_EQ(GetFocus(), form.ControlHandle(TControl::Button1));
+    PressKey(form, VK_RETURN);
+    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 5,00 грн.\r\nКількість - 2\r\n");
+    EXPECT_EQ(GetFocus(), form.ControlHandle(TControl::LabeledEdit1));
+}
+
+// After the total the pressed button is disabled: the form holds the focus, and the next
+// Tab finds the only control left, the log pane.
+TEST(Form1Win32Behaviour, AfterTheTotalTheFormHoldsTheFocusAndTabFindsTheLogPane) {
+    TForm1 form(Example);
+    ShowActive(form);
+    EnterFourGoods(form);
+    ASSERT_EQ(GetFocus(), form.ControlHandle(TControl::Button2));
+    PressKey(form, VK_RETURN);
+    EXPECT_EQ(GetFocus(), form.WindowHandle());
+    PressKey(form, VK_TAB);
+    EXPECT_EQ(GetFocus(), form.ControlHandle(TControl::Memo1));
+}
+
+// The total shown before the fourth good: the fourth entry cannot focus the disabled
+// total button; after the box the focus goes to the first control that can take it.
+TEST(Form1Win32Behaviour, TheFocusErrorAfterAnEarlyTotalEndsInTheLogPane) {
+    TForm1 form(Example);
+    ShowActive(form);
+    Enter(form, L"1", L"1");
+    form.Button2Click();
+    Enter(form, L"2", L"1");
+    Enter(form, L"3", L"1");
+    const TShownBox box = BoxShownBy([&] { Enter(form, L"4", L"1"); });
+    ASSERT_TRUE(box.Seen);
+    EXPECT_EQ(box.Text, L"Cannot focus a disabled or invisible window.");
+    EXPECT_EQ(box.Icon, LoadIconW(nullptr, IDI_ERROR)) << "not the stop icon";
+    ShowActive(form);
+    EXPECT_EQ(GetFocus(), form.ControlHandle(TControl::Memo1));
+    EXPECT_EQ(form.FieldText(TControl::LabeledEdit1), "4");
+}
+
+TEST(Form1Win32Behaviour, MovingTheFocusToADisabledControlFailsAndChangesNothing) {
+    TForm1 form(Example);
+    ShowActive(form);
+    form.DisableControl(TControl::Button2);
+    EXPECT_THROW(form.MoveFocus(TControl::Button2), EInvalidOperation);
+    EXPECT_EQ(GetFocus(), form.ControlHandle(TControl::LabeledEdit1));
+}
+
+// The settings are read again for the user's default locale, whatever the thread's
+// locale was set to meanwhile, on the broadcast and when a new taskbar appears.
+TEST(Form1Win32Behaviour, TheSettingsAreReadAgainForTheUsersLocaleOnTheBroadcastAndANewTaskbar) {
+    UserLocale locale;
+    locale.Set(LOCALE_SDECIMAL, L",");
+    locale.Set(LOCALE_STHOUSAND, L" ");
+    locale.Set(LOCALE_SCURRENCY, L"грн.");
+    locale.Set(LOCALE_ICURRENCY, L"3");
+    TRegionalSettings settings = ReReadUserRegionalSettings();
+    TForm1 form(settings);
+    form.SettingsChanged = [&settings] { settings = ReReadUserRegionalSettings(); };
+    ShowActive(form);
+
+    SetThreadLocale(MAKELCID(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), SORT_DEFAULT));
+    locale.Set(LOCALE_SCURRENCY, L"$");
+    SendMessageW(form.WindowHandle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(settings.CurrencySymbol, "$");
+    EXPECT_EQ(settings.DecimalMark, ",");
+
+    locale.Set(LOCALE_SCURRENCY, L"₴");
+    SendMessageW(form.WindowHandle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_EQ(settings.CurrencySymbol, "₴");
+}
+
+// A failure in the handling of any message, not only the click actions, ends in the
+// standard error box, and the window goes on.
+TEST(Form1Win32Behaviour, AFailureInAnyMessagesHandlingIsShownAndTheWindowGoesOn) {
+    TForm1 form(Example);
+    form.SettingsChanged = [] { throw std::runtime_error("the settings could not be read"); };
+    ShowActive(form);
+    const TShownBox box = BoxShownBy(
+        [&] { SendMessageW(form.WindowHandle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl")); });
+    ASSERT_TRUE(box.Seen);
+    EXPECT_EQ(box.Text, L"the settings could not be read.");
+    Enter(form, L"2", L"3");
+    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 2,00 грн.\r\nКількість - 3\r\n");
+}
+
+}  // namespace

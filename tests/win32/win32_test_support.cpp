@@ -1,0 +1,76 @@
+#include "win32_test_support.h"
+
+namespace {
+
+TShownBox OpenBox;
+
+void CALLBACK ReadOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (box == nullptr) return;
+    wchar_t caption[256] = {}, text[4096] = {};
+    GetWindowTextW(box, caption, 256);
+    GetDlgItemTextW(box, 0xFFFF, text, 4096);  // the message box's text control
+    HICON icon = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        }
+    }
+    OpenBox = {caption, text, icon, true};
+    KillTimer(nullptr, timer);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace
+
+void UserLocale::Set(LCTYPE type, const wchar_t* value) {
+    wchar_t saved[256] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, type, saved, 256);
+    Saved.emplace_back(type, saved);
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value);
+}
+
+UserLocale::~UserLocale() {
+    for (const auto& [type, value] : Saved) SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value.c_str());
+    SetThreadLocale(LOCALE_USER_DEFAULT);
+}
+
+std::wstring LogText(const TForm1& form) {
+    wchar_t text[4096] = {};
+    GetWindowTextW(form.ControlHandle(TControl::Memo1), text, 4096);
+    return text;
+}
+
+void Enter(TForm1& form, const wchar_t* price, const wchar_t* quantity) {
+    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit1), price);
+    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit2), quantity);
+    form.Button1Click();
+}
+
+void PressKey(TForm1& form, WPARAM key, bool shift) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(state);
+    const MSG message = {GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
+    if (!form.HandleKey(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    state[VK_SHIFT] = 0;
+    SetKeyboardState(state);
+}
+
+TShownBox BoxShownBy(const std::function<void()>& action) {
+    OpenBox = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadOpenBox);
+    action();
+    KillTimer(nullptr, timer);
+    return OpenBox;
+}
+
+void ShowActive(TForm1& form) {
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    SetForegroundWindow(form.WindowHandle());
+    SetActiveWindow(form.WindowHandle());
+}

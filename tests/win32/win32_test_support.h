@@ -1,0 +1,43 @@
+// What the Win32 window tests share: the user's locale changed for one test and
+// put back, typing a sale, keys as the message loop hands them to the window, and
+// the standard error box read while it is open.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+#include <windows.h>
+
+#include "ui/win32/form1.h"
+
+class UserLocale {
+public:
+    void Set(LCTYPE type, const wchar_t* value);
+    ~UserLocale();
+
+private:
+    std::vector<std::pair<LCTYPE, std::wstring>> Saved;
+};
+
+std::wstring LogText(const TForm1& form);
+
+// The price and quantity typed into the fields, then "Ввести!" clicked.
+void Enter(TForm1& form, const wchar_t* price, const wchar_t* quantity);
+
+// A key pressed where the focus is, as the message loop would hand it over: to the
+// window's keys first, then to the control.
+void PressKey(TForm1& form, WPARAM key, bool shift = false);
+
+// The box that opens while the action runs: its caption, text and icon, read while
+// it is open, then closed by OK.
+struct TShownBox {
+    std::wstring Caption;
+    std::wstring Text;
+    HICON Icon = nullptr;
+    bool Seen = false;
+};
+TShownBox BoxShownBy(const std::function<void()>& action);
+
+// Shown and active, as the user has it.
+void ShowActive(TForm1& form);
