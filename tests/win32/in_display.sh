@@ -3,11 +3,14 @@
 # prefix's Wine server is ended first: one left from a run without a display
 # would give the program no windows.
 #
-# Usage: in_display.sh PROGRAM.EXE (WINEPREFIX set)
+# Usage: in_display.sh PROGRAM.EXE [ARGUMENT...] (WINEPREFIX set)
 set -euo pipefail
 if [ "${1:-}" != --in-display ]; then
-    exec bash "$(dirname "$0")/../e2e/with_display.sh" 800x600x24 bash "$0" --in-display "$(realpath "$1")"
+    program=$(realpath "$1")
+    shift
+    exec bash "$(dirname "$0")/../e2e/with_display.sh" 800x600x24 bash "$0" --in-display "$program" "$@"
 fi
+shift
 /usr/lib/wine/wineserver64 -k 2>/dev/null || true
 /usr/lib/wine/wineserver64 -w
-exec /usr/lib/wine/wine64 "$2"
+exec /usr/lib/wine/wine64 "$@"

@@ -1,0 +1,54 @@
+// The window at the screen's density, as Wine reports it when its LogPixels is set
+// (at_density.sh): the window font 11 x density / 96 px, then every rectangle, the
+// client size and Label2's point size by the measured "0" of that font.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <windows.h>
+
+#include "ui/model/density.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/form1.h"
+
+namespace {
+
+int FontHeight(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return -font.lfHeight;
+}
+
+TEST(Form1Win32Density, TheLayoutFollowsTheDensityByTheRule) {
+    const char* expected = std::getenv("SALES_EXPECTED_DPI");
+    if (expected == nullptr) GTEST_SKIP() << "run by at_density.sh";
+    HDC screen = GetDC(nullptr);
+    const int density = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    ASSERT_EQ(density, std::atoi(expected));
+
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TForm1 form(settings);
+    const int fontHeight = WindowFontHeight(density);
+    const HFONT probe = CreateDesignedFont(Form1Design.WindowFont, fontHeight);
+    const TFittedLayout layout = FitToDensity(density, CellHeight(probe));
+    DeleteObject(probe);
+
+    EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Button1)), fontHeight);
+    EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Label2)), layout.TotalFontHeight);
+    EXPECT_EQ(layout.TotalFontHeight, MulDiv(layout.TotalFontPoints, density, 72));
+    RECT client;
+    GetClientRect(form.WindowHandle(), &client);
+    EXPECT_EQ(client.right, layout.Client.Width);
+    EXPECT_EQ(client.bottom, layout.Client.Height);
+    for (const TControlDesign& design : Form1Controls) {
+        RECT box;
+        GetWindowRect(form.ControlHandle(design.Name), &box);
+        MapWindowPoints(nullptr, form.WindowHandle(), reinterpret_cast<POINT*>(&box), 2);
+        const TBox fitted = layout.Box(design.Name);
+        EXPECT_EQ((TBox{box.left, box.top, box.right - box.left, box.bottom - box.top}), fitted) << design.Identifier;
+    }
+    std::printf("%d dpi: window font %d px, M %d, Label2 %d pt = %d px, client %d x %d\n", density, fontHeight,
+                layout.CellHeight, layout.TotalFontPoints, layout.TotalFontHeight, layout.Client.Width,
+                layout.Client.Height);
+}
+
+}  // namespace
