@@ -38,9 +38,18 @@ TEST(Form1Win32Behaviour, EachFieldLabelStandsThreePixelsLeftOfItsFieldCentredAn
         EXPECT_EQ(labelBox.right, fieldBox.left - 3);
         EXPECT_EQ(labelBox.top, fieldBox.top + (fieldHeight - labelHeight) / 2);
         EXPECT_EQ(labelHeight, 13);
-        EXPECT_GT(labelBox.right - labelBox.left, 40);
+        // In the window's face the labels are as the design has them, clear of the picture.
+        const RECT picture = PlaceInForm(form, form.ControlHandle(TControl::Image1));
+        EXPECT_GT(labelBox.left, picture.right);
         EXPECT_TRUE(IsWindowEnabled(form.FieldLabelHandle(field)));
     }
+    const RECT price = PlaceInForm(form, form.FieldLabelHandle(TControl::LabeledEdit1));
+    EXPECT_EQ(price.left, 117);
+    EXPECT_EQ(price.top, 49);
+    EXPECT_EQ(price.right - price.left, 67);
+    const RECT quantity = PlaceInForm(form, form.FieldLabelHandle(TControl::LabeledEdit2));
+    EXPECT_EQ(quantity.top, 76);
+    EXPECT_EQ(quantity.right - quantity.left, 50);
     EnterFourGoods(form);
     for (const TControl field : {TControl::LabeledEdit1, TControl::LabeledEdit2}) {
         EXPECT_FALSE(IsWindowEnabled(form.ControlHandle(field)));
@@ -89,6 +98,15 @@ TEST(Form1Win32Behaviour, EnterPressesTheFocusedButtonAndNothingInAField) {
     PressKey(form, VK_RETURN);
     EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 5,00 грн.\r\nКількість - 2\r\n");
     EXPECT_EQ(GetFocus(), form.ControlHandle(TControl::LabeledEdit1));
+}
+
+// In the window's face a full run's lines fit the pane's width: one display line each.
+TEST(Form1Win32Behaviour, TheLinesOfAFullRunDoNotWrap) {
+    TForm1 form(Example);
+    ShowActive(form);
+    EnterFourGoods(form);
+    const auto lines = SendMessageW(form.ControlHandle(TControl::Memo1), EM_GETLINECOUNT, 0, 0);
+    EXPECT_EQ(lines, 13) << "twelve lines and the empty one after the last line break";
 }
 
 // After the total the pressed button is disabled: the form holds the focus, and the next
