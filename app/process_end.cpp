@@ -29,6 +29,9 @@ void InstallEndSignalHandlers() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) sigaction(signalNumber, &action, nullptr);
+    // A display that went away makes the next write to its socket fail; the program
+    // must then see the error and end with its plain line, not die of SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void OnEndSignal(std::function<void()> quit) {

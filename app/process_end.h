@@ -10,7 +10,8 @@
 
 #include <functional>
 
-// The first thing main does.
+// The first thing main does. SIGPIPE is ignored too: a write to the socket of a
+// display that went away fails, and the program ends by its lost-display rule.
 void InstallEndSignalHandlers();
 
 // Once the application's event loop exists: `quit` runs in the loop for every end

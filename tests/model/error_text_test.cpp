@@ -72,4 +72,29 @@ TEST(ShownErrorText, KeepsWholeCharactersAtBothCuts) {
     }
 }
 
+TEST(BreakLongWords, BreaksOnlyInsideWordsLongerThanSixtyUnits) {
+    struct TBreakCase {
+        const char* Name;
+        std::u16string Shown;
+        std::u16string Broken;
+    };
+    const std::u16string suffix = u"' is not a valid floating point value.";
+    const std::vector<TBreakCase> cases = {
+        {"a short message", u"Floating point overflow.", u"Floating point overflow."},
+        {"a word of sixty", Repeated(60, u'7') + u" x", Repeated(60, u'7') + u" x"},
+        {"a word of sixty-one", Repeated(61, u'7'), Repeated(60, u'7') + u' ' + u'7'},
+        {"a quoted long text", u'\'' + Repeated(150, u'1') + suffix,
+         u'\'' + Repeated(59, u'1') + u' ' + Repeated(60, u'1') + u' ' + Repeated(31, u'1') + suffix},
+        {"blanks start a new word", Repeated(40, u'a') + u' ' + Repeated(40, u'b'),
+         Repeated(40, u'a') + u' ' + Repeated(40, u'b')},
+        {"so do line breaks", Repeated(40, u'a') + u'\n' + Repeated(40, u'b'),
+         Repeated(40, u'a') + u'\n' + Repeated(40, u'b')},
+        {"never between a letter and its accent", Repeated(59, u'x') + u"e\u0301" + u"z",
+         Repeated(59, u'x') + u"e\u0301 z"},
+        {"never inside a surrogate pair", Repeated(59, u'x') + u"\U0001F600",
+         Repeated(59, u'x') + u"\U0001F600"},
+    };
+    for (const TBreakCase& row : cases) EXPECT_EQ(BreakLongWords(row.Shown), row.Broken) << row.Name;
+}
+
 }  // namespace

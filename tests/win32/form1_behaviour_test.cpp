@@ -2,6 +2,7 @@
 // the keys, where the focus goes, the error box, the settings read again, and a
 // failure of any message's handling.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <windows.h>
@@ -138,6 +139,26 @@ TEST(Form1Win32Behaviour, TheFocusErrorAfterAnEarlyTotalEndsInTheLogPane) {
     ShowActive(form);
     EXPECT_EQ(GetFocus(), form.ControlHandle(TControl::Memo1));
     EXPECT_EQ(form.FieldText(TControl::LabeledEdit1), "4");
+}
+
+// A long refused text: the box shows its beginning and its end around "…", in lines the
+// width of the screen, and its OK button can be reached.
+TEST(Form1Win32Behaviour, ALongRefusedTextGivesABoxThatFitsTheScreen) {
+    TForm1 form(Example);
+    ShowActive(form);
+    const std::wstring digits(30000, L'1');
+    const TShownBox box = BoxShownBy([&] { Enter(form, digits.c_str(), L"1"); });
+    ASSERT_TRUE(box.Seen);
+    const std::wstring suffix = L"' is not a valid floating point value.";
+    EXPECT_EQ(box.Text.substr(0, 62), L"'" + std::wstring(59, L'1') + L" 1");
+    ASSERT_GT(box.Text.size(), suffix.size());
+    EXPECT_EQ(box.Text.substr(box.Text.size() - suffix.size()), suffix);
+    EXPECT_NE(box.Text.find(L"…"), std::wstring::npos);
+    EXPECT_EQ(std::count(box.Text.begin(), box.Text.end(), L'1'), 999 + 961);
+    EXPECT_GE(box.Place.left, 0);
+    EXPECT_GE(box.Place.top, 0);
+    EXPECT_LE(box.Place.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(box.Place.bottom, GetSystemMetrics(SM_CYSCREEN));
 }
 
 TEST(Form1Win32Behaviour, MovingTheFocusToADisabledControlFailsAndChangesNothing) {

@@ -7,16 +7,18 @@ TShownBox OpenBox;
 void CALLBACK ReadOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND box = FindWindowW(L"#32770", nullptr);
     if (box == nullptr) return;
-    wchar_t caption[256] = {}, text[4096] = {};
+    wchar_t caption[256] = {}, text[8192] = {};
     GetWindowTextW(box, caption, 256);
-    GetDlgItemTextW(box, 0xFFFF, text, 4096);  // the message box's text control
+    GetDlgItemTextW(box, 0xFFFF, text, 8192);  // the message box's text control
     HICON icon = nullptr;
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
             icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
         }
     }
-    OpenBox = {caption, text, icon, true};
+    RECT place{};
+    GetWindowRect(box, &place);
+    OpenBox = {caption, text, icon, place, true};
     KillTimer(nullptr, timer);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
 }

@@ -35,6 +35,7 @@ struct TShownBox {
     std::wstring Caption;
     std::wstring Text;
     HICON Icon = nullptr;
+    RECT Place{};  // on the screen
     bool Seen = false;
 };
 TShownBox BoxShownBy(const std::function<void()>& action);

@@ -18,6 +18,9 @@ const std::wstring& ApplicationTitleW() {
 
 void ShowErrorBox(const std::string& message) {
     ResetFloatingPointEnvironment();
-    const std::wstring text = Wide(ErrorBoxText(message));
+    // Whole up to 2,000 units, shortened beyond, and broken inside long words: the system's
+    // box breaks lines only between words, and would grow wider than the screen.
+    const std::u16string shown = BreakLongWords(ShownErrorText(Utf16FromUtf8(ErrorBoxText(message))));
+    const std::wstring text(shown.begin(), shown.end());
     MessageBoxW(GetActiveWindow(), text.c_str(), ApplicationTitleW().c_str(), MB_ICONERROR | MB_OK);
 }
