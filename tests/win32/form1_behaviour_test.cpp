@@ -173,10 +173,7 @@ TEST(Form1Win32Behaviour, MovingTheFocusToADisabledControlFailsAndChangesNothing
 // locale was set to meanwhile, on the broadcast and when a new taskbar appears.
 TEST(Form1Win32Behaviour, TheSettingsAreReadAgainForTheUsersLocaleOnTheBroadcastAndANewTaskbar) {
     UserLocale locale;
-    locale.Set(LOCALE_SDECIMAL, L",");
-    locale.Set(LOCALE_STHOUSAND, L" ");
-    locale.Set(LOCALE_SCURRENCY, L"грн.");
-    locale.Set(LOCALE_ICURRENCY, L"3");
+    locale.SetExample();
     TRegionalSettings settings = ReReadUserRegionalSettings();
     TForm1 form(settings);
     form.SettingsChanged = [&settings] { settings = ReReadUserRegionalSettings(); };

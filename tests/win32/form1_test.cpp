@@ -16,11 +16,7 @@ namespace {
 
 TEST(Form1Win32, TheNextLogLineFollowsASettingsChangeWhileTheWindowRuns) {
     UserLocale locale;
-    locale.Set(LOCALE_SDECIMAL, L",");
-    locale.Set(LOCALE_STHOUSAND, L" ");
-    locale.Set(LOCALE_SCURRENCY, L"\u0433\u0440\u043D.");
-    locale.Set(LOCALE_ICURRENCY, L"3");
-    locale.Set(LOCALE_INEGCURR, L"8");
+    locale.SetExample();
     TRegionalSettings settings = ReReadUserRegionalSettings();
     TForm1 form(settings);
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);

@@ -32,6 +32,14 @@ void UserLocale::Set(LCTYPE type, const wchar_t* value) {
     SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value);
 }
 
+void UserLocale::SetExample() {
+    Set(LOCALE_SDECIMAL, L",");
+    Set(LOCALE_STHOUSAND, L" ");
+    Set(LOCALE_SCURRENCY, L"грн.");
+    Set(LOCALE_ICURRENCY, L"3");
+    Set(LOCALE_INEGCURR, L"8");
+}
+
 UserLocale::~UserLocale() {
     for (const auto& [type, value] : Saved) SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value.c_str());
     SetThreadLocale(LOCALE_USER_DEFAULT);

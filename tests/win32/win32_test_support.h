@@ -14,6 +14,8 @@
 class UserLocale {
 public:
     void Set(LCTYPE type, const wchar_t* value);
+    // The example user's: ',' and a blank as marks, "грн." after the amount.
+    void SetExample();
     ~UserLocale();
 
 private:
