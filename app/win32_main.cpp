@@ -5,6 +5,7 @@
 
 #include "numtext/fp_environment.h"
 #include "numtext/regional_settings.h"
+#include "ui/win32/application_window.h"
 #include "ui/win32/form1.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -12,21 +13,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     TRegionalSettings settings = UserRegionalSettings();
     {
-        TForm1 form1(settings);
+        TApplicationWindow application;
+        TForm1 form1(settings, application.Handle());
         form1.SettingsChanged = [&settings] { settings = ReReadUserRegionalSettings(); };
 
-        // Minimised without activation, maximised, or normal for any other request.
+        // Minimised to the taskbar entry without activation, maximised, or normal for any other request.
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         GetStartupInfoW(&startup);
         const int request = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
-        int show = SW_SHOWNORMAL;
-        if (request == SW_SHOWMAXIMIZED) show = SW_SHOWMAXIMIZED;
-        if (request == SW_SHOWMINNOACTIVE || request == SW_MINIMIZE || request == SW_SHOWMINIMIZED) {
-            show = SW_SHOWMINNOACTIVE;
-        }
-        ShowWindow(form1.WindowHandle(), show);
-        UpdateWindow(form1.WindowHandle());
+        application.ShowMainWindow(form1.WindowHandle(), request);
 
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -19,6 +19,17 @@ fail() {
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
 find_window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+window_width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+# The error box: titled with the application title and as wide as its text (on Windows
+# the application window, whose size is zero, carries that title too).
+error_box() {
+    local candidate
+    for candidate in $(xdotool search --onlyvisible --name '^sales$' 2>/dev/null); do
+        [ "$(window_width "$candidate")" -gt 50 ] && echo "$candidate" && return 0
+    done
+    return 1
+}
+no_error_box() { ! error_box; }
 
 # Pixels of the total caption's maroon in Label2's box of the window picture.
 maroon_pixels() {
@@ -53,10 +64,11 @@ run_session() {
     xdotool type --delay 30 '1'
     xdotool key Tab space
     local box
-    box=$(find_window '^sales$') || fail "no error box titled 'sales'"
+    wait_until error_box || fail "no error box titled 'sales'"
+    box=$(error_box)
     wait_until is_active "$box" || fail "the error box did not become active"
     xdotool key Return
-    wait_until no_window_named '^sales$' || fail "the error box did not close"
+    wait_until no_error_box || fail "the error box did not close"
     wait_until is_active "$window" || fail "the main window did not come back"
 
     # The focus is back on "Ввести!"; Shift+Tab twice reaches the price, whose text is selected.

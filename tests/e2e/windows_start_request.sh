@@ -1,6 +1,9 @@
 #!/bin/bash
-# The start-up show request under Wine: "start /max" shows the window maximised,
-# "start /min" minimised to its taskbar entry; each ends by Alt+F4 or SIGTERM.
+# The start-up show request under Wine, and the taskbar entry: started normally, the
+# window manager lists the application window "sales" as the program's entry and the
+# main window "К-07" as its transient, kept off the taskbar; "start /max" shows the main
+# window maximised; "start /min" minimises the program to its entry, with the main
+# window not shown.
 #
 # Usage: windows_start_request.sh SALES.EXE WINEPREFIX
 set -euo pipefail
@@ -29,19 +32,47 @@ wait_until window_manager_runs || fail "openbox did not start"
 "$wineserver" -w
 
 window_in_state() { grep -q "$2" <<<"$(xprop -id "$1" _NET_WM_STATE)"; }
+listed() { grep -qi "$1" <<<"$(xprop -root _NET_CLIENT_LIST)"; }
+main_window() { xdotool search --name '^К-07$' | head -n 1; }
+# The application window: titled "sales", of size zero.
+entry_window() {
+    local candidate
+    for candidate in $(xdotool search --name '^sales$' 2>/dev/null); do
+        [ "$(xdotool getwindowgeometry "$candidate" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -le 1 ] &&
+            echo "$candidate" && return 0
+    done
+    return 1
+}
 
-# The window, once there, reaches the state the request asks for.
-expect_state_after_start() {
-    /usr/lib/wine/wine64 start "$1" /unix "$program" &
-    wait_until xdotool search --name '^К-07$' || fail "no window after start $1"
-    local window
-    window=$(xdotool search --name '^К-07$' | head -n 1)
-    wait_until window_in_state "$window" "$2" || fail "start $1: $(xprop -id "$window" _NET_WM_STATE)"
-    xdotool windowclose "$window" 2>/dev/null || true
+start_program() {
+    /usr/lib/wine/wine64 start "$@" /unix "$program" &
+    wait_until main_window || fail "no main window after start $*"
+    wait_until entry_window || fail "no application window after start $*"
+}
+
+end_program() {
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
 }
 
-expect_state_after_start /max _NET_WM_STATE_MAXIMIZED_HORZ
-expect_state_after_start /min _NET_WM_STATE_HIDDEN
-echo "PASS: maximised and minimised starts are honoured"
+start_program
+entry=$(entry_window)
+main=$(main_window)
+wait_until listed "$(printf '0x%x' "$entry")" || fail "the window manager does not list the application window"
+window_in_state "$entry" _NET_WM_STATE_SKIP_TASKBAR && fail "the application window is kept off the taskbar"
+wait_until window_in_state "$main" _NET_WM_STATE_SKIP_TASKBAR || fail "the main window has a taskbar entry of its own"
+grep -qi "$(printf '0x%x' "$entry")" <<<"$(xprop -id "$main" WM_TRANSIENT_FOR)" ||
+    fail "the main window is not owned by the application window: $(xprop -id "$main" WM_TRANSIENT_FOR)"
+end_program
+
+start_program /max
+wait_until window_in_state "$(main_window)" _NET_WM_STATE_MAXIMIZED_HORZ ||
+    fail "start /max: $(xprop -id "$(main_window)" _NET_WM_STATE)"
+end_program
+
+start_program /min
+wait_until window_in_state "$(entry_window)" _NET_WM_STATE_HIDDEN ||
+    fail "start /min: the entry is $(xprop -id "$(entry_window)" _NET_WM_STATE)"
+xdotool search --onlyvisible --name '^К-07$' >/dev/null && fail "start /min: the main window is shown"
+end_program
+echo "PASS: the application window is the taskbar entry; maximised and minimised starts are honoured"

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "numtext/regional_settings.h"
+#include "ui/win32/application_window.h"
 #include "ui/win32/error_box.h"
 #include "ui/win32/form1.h"
 #include "win32_test_support.h"
@@ -81,6 +82,37 @@ TEST(Form1Win32, ShowsTheLayoutAt96Dpi) {
     EXPECT_EQ(place(TControl::Button1), (std::vector<LONG>{119, 99, 146, 25}));
     EXPECT_EQ(place(TControl::Button2), (std::vector<LONG>{8, 130, 257, 25}));
     EXPECT_EQ(place(TControl::Memo1), (std::vector<LONG>{280, 4, 113, 229}));
+}
+
+// The application window carries the title and icon and owns the main window, which
+// has no taskbar entry of its own; minimising the main window minimises the program to
+// the entry, and restoring the entry brings the window back.
+TEST(Form1Win32, TheApplicationWindowOwnsTheMainWindowAndItsTaskbarEntry) {
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TApplicationWindow application;
+    TForm1 form(settings, application.Handle());
+    application.ShowMainWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    const HWND entry = application.Handle();
+    EXPECT_EQ(GetWindow(form.WindowHandle(), GW_OWNER), entry);
+    wchar_t title[64] = {};
+    GetWindowTextW(entry, title, 64);
+    EXPECT_EQ(std::wstring(title), ApplicationTitleW());
+    EXPECT_NE(GetClassLongPtrW(entry, GCLP_HICON), 0u) << "no program icon";
+    RECT place;
+    GetWindowRect(entry, &place);
+    EXPECT_EQ(place.right - place.left, 0);
+    EXPECT_EQ(place.bottom - place.top, 0);
+    EXPECT_TRUE(IsWindowVisible(entry)) << "a hidden window has no taskbar entry";
+    EXPECT_EQ(GetWindowLongW(entry, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    EXPECT_EQ(GetWindowLongW(form.WindowHandle(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+
+    SendMessageW(form.WindowHandle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_FALSE(IsWindowVisible(form.WindowHandle()));
+    EXPECT_TRUE(IsIconic(entry));
+    SendMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(IsWindowVisible(form.WindowHandle()));
+    EXPECT_FALSE(IsIconic(entry));
+    EXPECT_FALSE(IsIconic(form.WindowHandle()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ui/model/density.h"
 #include "ui/model/focus_rules.h"
+#include "ui/win32/application_window.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/error_box.h"
 #include "ui/win32/wide_text.h"
@@ -32,7 +33,7 @@ TFocusKey FocusKey(WPARAM key) {
 
 }  // namespace
 
-TForm1::TForm1(const TRegionalSettings& settings) : SalesLedger(settings) {
+TForm1::TForm1(const TRegionalSettings& settings, HWND owner) : SalesLedger(settings) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     static const bool registered = [instance] {
         WNDCLASSEXW form{};
@@ -58,7 +59,7 @@ TForm1::TForm1(const TRegionalSettings& settings) : SalesLedger(settings) {
     RECT frame{0, 0, layout.Client.Width, layout.Client.Height};
     AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
     Window = CreateWindowExW(0, FormClass, Wide(Form1Design.Caption).c_str(), FormStyle, CW_USEDEFAULT,
-                             CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                             CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                              instance, this);
     if (Window == nullptr) throw std::runtime_error("the main window could not be created");
     CreateControls(layout);
@@ -149,6 +150,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (Recorded) FocusByKeyboard(*Recorded);
             return 0;
         }
+        break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && MinimiseToTheApplicationWindow(Window)) return 0;
         break;
     case WM_SETTINGCHANGE:
         if (SettingsChanged) SettingsChanged();

@@ -21,9 +21,10 @@
 
 class TForm1 : public TSalesWindow {
 public:
-    // The settings are the application's record, which must outlive the window.
-    explicit TForm1(const TRegionalSettings& settings);
-    explicit TForm1(TRegionalSettings&&) = delete;
+    // The settings are the application's record, which must outlive the window. The
+    // owner is the application window, which has the taskbar entry (none in tests).
+    explicit TForm1(const TRegionalSettings& settings, HWND owner = nullptr);
+    TForm1(TRegionalSettings&&, HWND = nullptr) = delete;
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;

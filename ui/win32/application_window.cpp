@@ -1,0 +1,90 @@
+#include "ui/win32/application_window.h"
+
+#include <stdexcept>
+
+#include "ui/win32/error_box.h"
+
+namespace {
+
+const wchar_t* const ApplicationClass = L"TApplication";
+
+// The owned main window that the entry stands for.
+HWND MainWindowOf(HWND application) {
+    for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (GetWindow(window, GW_OWNER) == application && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) != 0) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TApplicationWindow::TApplicationWindow() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    static const bool registered = [instance] {
+        WNDCLASSEXW application{};
+        application.cbSize = sizeof application;
+        application.lpfnWndProc = Procedure;
+        application.hInstance = instance;
+        application.hIcon = LoadIconW(instance, L"MAINICON");
+        application.lpszClassName = ApplicationClass;
+        return RegisterClassExW(&application) != 0;
+    }();
+    if (!registered) throw std::runtime_error("the application window's class could not be registered");
+    Window = CreateWindowExW(0, ApplicationClass, ApplicationTitleW().c_str(),
+                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                             nullptr, instance, nullptr);
+    if (Window == nullptr) throw std::runtime_error("the application window could not be created");
+}
+
+TApplicationWindow::~TApplicationWindow() { DestroyWindow(Window); }
+
+void TApplicationWindow::ShowMainWindow(HWND main, int request) const {
+    if (request == SW_SHOWMINNOACTIVE || request == SW_MINIMIZE || request == SW_SHOWMINIMIZED) {
+        ShowWindow(Window, SW_SHOWMINNOACTIVE);
+        return;
+    }
+    ShowWindow(Window, SW_SHOWNOACTIVATE);
+    ShowWindow(main, request == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    UpdateWindow(main);
+}
+
+LRESULT CALLBACK TApplicationWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    ShowingFailuresInTheErrorBox([&] {
+        switch (message) {
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_RESTORE && IsIconic(window)) {
+                result = DefWindowProcW(window, message, wParam, lParam);
+                if (HWND main = MainWindowOf(window)) {
+                    ShowWindow(main, SW_SHOW);
+                    SetForegroundWindow(main);
+                }
+                return;
+            }
+            break;
+        case WM_ACTIVATE:
+            // The entry itself is never seen: its activation goes on to the main window.
+            if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(window)) {
+                if (HWND main = MainWindowOf(window); main != nullptr && IsWindowVisible(main)) SetActiveWindow(main);
+            }
+            return;
+        case WM_CLOSE:
+            if (HWND main = MainWindowOf(window)) PostMessageW(main, WM_CLOSE, 0, 0);
+            return;
+        default: break;
+        }
+        result = DefWindowProcW(window, message, wParam, lParam);
+    });
+    return result;
+}
+
+bool MinimiseToTheApplicationWindow(HWND main) {
+    const HWND application = GetWindow(main, GW_OWNER);
+    if (application == nullptr) return false;
+    ShowWindow(main, SW_HIDE);
+    ShowWindow(application, SW_MINIMIZE);
+    return true;
+}
