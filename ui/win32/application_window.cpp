@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ui/win32/controls.h"
 #include "ui/win32/error_box.h"
 
 namespace {
@@ -22,15 +23,8 @@ HWND MainWindowOf(HWND application) {
 
 TApplicationWindow::TApplicationWindow() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    static const bool registered = [instance] {
-        WNDCLASSEXW application{};
-        application.cbSize = sizeof application;
-        application.lpfnWndProc = Procedure;
-        application.hInstance = instance;
-        application.hIcon = LoadIconW(instance, L"MAINICON");
-        application.lpszClassName = ApplicationClass;
-        return RegisterClassExW(&application) != 0;
-    }();
+    static const bool registered =
+        RegisterWindowClass(ApplicationClass, Procedure, LoadIconW(instance, L"MAINICON"), nullptr);
     if (!registered) throw std::runtime_error("the application window's class could not be registered");
     Window = CreateWindowExW(0, ApplicationClass, ApplicationTitleW().c_str(),
                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,

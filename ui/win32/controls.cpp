@@ -131,19 +131,21 @@ HWND CreateChild(HWND parent, const wchar_t* kind, const TBox& box) {
 
 }  // namespace
 
+bool RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HICON icon, HBRUSH background) {
+    WNDCLASSEXW kind{};
+    kind.cbSize = sizeof kind;
+    kind.lpfnWndProc = procedure;
+    kind.hInstance = GetModuleHandleW(nullptr);
+    kind.hIcon = icon;
+    kind.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    kind.hbrBackground = background;
+    kind.lpszClassName = name;
+    return RegisterClassExW(&kind) != 0;
+}
+
 bool RegisterControlClasses() {
-    static const bool registered = [] {
-        WNDCLASSEXW label{};
-        label.cbSize = sizeof label;
-        label.lpfnWndProc = LabelProcedure;
-        label.hInstance = GetModuleHandleW(nullptr);
-        label.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        label.lpszClassName = LabelClass;
-        WNDCLASSEXW image = label;
-        image.lpfnWndProc = ImageProcedure;
-        image.lpszClassName = ImageClass;
-        return RegisterClassExW(&label) != 0 && RegisterClassExW(&image) != 0;
-    }();
+    static const bool registered = RegisterWindowClass(LabelClass, LabelProcedure, nullptr, nullptr) &&
+                                   RegisterWindowClass(ImageClass, ImageProcedure, nullptr, nullptr);
     return registered;
 }
 

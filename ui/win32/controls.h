@@ -12,7 +12,11 @@
 inline constexpr const wchar_t* LabelClass = L"TLabel";
 inline constexpr const wchar_t* ImageClass = L"TImage";
 
-// Registers both classes once; false when the system refused.
+// Registers a window class of the program's own, with the arrow cursor; false when
+// the system refused.
+bool RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HICON icon, HBRUSH background);
+
+// Registers the label and picture classes once; false when the system refused.
 bool RegisterControlClasses();
 
 // A label with its caption, alignment, wrap and colour (none: the window-text colour).

@@ -35,17 +35,10 @@ TFocusKey FocusKey(WPARAM key) {
 
 TForm1::TForm1(const TRegionalSettings& settings, HWND owner) : SalesLedger(settings) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    static const bool registered = [instance] {
-        WNDCLASSEXW form{};
-        form.cbSize = sizeof form;
-        form.lpfnWndProc = Procedure;
-        form.hInstance = instance;
-        form.hIcon = LoadIconW(instance, L"MAINICON");
-        form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        form.lpszClassName = FormClass;
-        return RegisterClassExW(&form) != 0 && RegisterControlClasses();
-    }();
+    static const bool registered =
+        RegisterWindowClass(FormClass, Procedure, LoadIconW(instance, L"MAINICON"),
+                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)) &&
+        RegisterControlClasses();
     if (!registered) throw std::runtime_error("the window classes could not be registered");
 
     // The window font follows the screen's density, then the layout the font's "0".
