@@ -16,7 +16,6 @@ fail() {
     exit 1
 }
 
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
 find_window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 window_width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }

@@ -71,9 +71,12 @@ for ((run = 1; run <= runs; run++)); do
     app=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^К-07$' | head -n 1) ||
         fail "X11 run $run: no window"
+    # Alt+F4 goes to the window manager, which closes the active window: the moment
+    # starts once the window is the active one (on a loaded machine that can take a while).
+    wait_until is_active "$window" || fail "X11 run $run: the window did not become active"
     random_moment
     case $way in
-    close) xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>/dev/null || true ;;
+    close) xdotool key --clearmodifiers alt+F4 ;;
     display) stop_server ;;
     *) kill "-$way" "$app" ;;
     esac

@@ -15,3 +15,4 @@ wait_until() {
 has_ended() { [ ! -e "/proc/$1" ] || [ "$(cut -d ' ' -f 3 "/proc/$1/stat")" = Z ]; }
 window_manager_runs() { xdotool get_num_desktops; }
 window_named() { xdotool search --onlyvisible --name "$1"; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
