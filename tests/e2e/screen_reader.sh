@@ -12,12 +12,11 @@ fi
 program=$2
 # shellcheck source=waits.sh
 source "$here/waits.sh"
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+wm=
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
 trap 'kill $wm $bus 2>/dev/null || true' EXIT
-wait_until window_manager_runs || { echo "FAIL: openbox did not start" >&2; exit 1; }
+start_openbox || exit 1
 # The program looks for the accessibility bus once, at start: it must be there by then.
 wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
     { echo "FAIL: no accessibility bus" >&2; exit 1; }

@@ -40,11 +40,7 @@ total_is_drawn() {
     import -window "$window" "$work/client.png" && [ "$(maroon_pixels "$work/client.png")" -gt 20 ]
 }
 
-start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    wait_until window_manager_runs || fail "openbox did not start"
-}
+start_window_manager() { start_openbox || exit 1; }
 
 start_program() {
     "$@" &

@@ -52,9 +52,7 @@ start_x_server() {
     server=$!
     wait_until test -s "$work/display" || fail "Xvfb gave no display"
     export DISPLAY=":$(head -n 1 "$work/display")"
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    wait_until window_manager_runs || fail "openbox did not start"
+    start_openbox || exit 1
 }
 
 stop_server() {

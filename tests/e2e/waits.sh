@@ -16,3 +16,25 @@ has_ended() { [ ! -e "/proc/$1" ] || [ "$(cut -d ' ' -f 3 "/proc/$1/stat")" = Z 
 window_manager_runs() { xdotool get_num_desktops; }
 window_named() { xdotool search --onlyvisible --name "$1"; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# Starts openbox on the display and waits until it manages it; one that ended at its
+# start (seen on a loaded machine) is started again, three times at most. Sets wm.
+start_openbox() {
+    local log attempt
+    log=$(mktemp)
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$log" 2>&1 &
+        wm=$!
+        wait_until openbox_started_or_ended || break
+        if window_manager_runs >/dev/null 2>&1; then
+            rm -f "$log"
+            return 0
+        fi
+        wait "$wm" 2>/dev/null || true
+        echo "openbox ended at its start (attempt $attempt): $(cat "$log")" >&2
+    done
+    echo "FAIL: openbox did not start: $(cat "$log")" >&2
+    rm -f "$log"
+    return 1
+}
+openbox_started_or_ended() { window_manager_runs || has_ended "$wm"; }

@@ -62,9 +62,7 @@ sed -e "s/Version=\"$version\"/Version=\"$newer_version\"/" -e "s/$older_code/$n
 bash tools/package-windows "$work/newer" >/dev/null
 newer_installer=$work/newer/release/sales-k07-$newer_version-win64.msi
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-wait_until window_manager_runs || fail "openbox did not start"
+start_openbox || exit 1
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 # A run cut short may have left an installation behind: every К-07 listed goes.

@@ -25,9 +25,7 @@ fail() {
     exit 1
 }
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-wait_until window_manager_runs || fail "openbox did not start"
+start_openbox || exit 1
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 
