@@ -6,6 +6,9 @@
 //   ErrorBoxText("done.") -> "done."      ErrorBoxText("trailing ") -> "trailing "
 //   ShownErrorText(u"'x' is not a valid floating point value.") -> the same, whole
 //   ShownErrorText(a text of 1,000,000 units) -> its first 1,000 units, u"…", its last 999
+//   ErrorBoxCopy(u"sales", u"Bad.", u"OK") ->
+//     u"---------------------------\nsales\n---------------------------\nBad.\n"
+//     u"---------------------------\nOK   \n---------------------------\n"
 #pragma once
 
 #include <cstddef>
@@ -36,3 +39,8 @@ std::u16string ShownErrorText(std::u16string_view whole);
 //   BreakLongWords(a quote of 150 digits) -> the digits in words of 60, 60 and the rest
 inline constexpr std::size_t LongestUnbrokenWord = 60;
 std::u16string BreakLongWords(std::u16string_view shown);
+
+// What Ctrl+C in the box copies: its caption, its whole text and its button, each
+// between rules, in the plain-text layout of Windows' own message box (which ends
+// its lines with CR LF; this text ends them with LF, as Linux texts do).
+std::u16string ErrorBoxCopy(std::u16string_view caption, std::u16string_view whole, std::u16string_view button);

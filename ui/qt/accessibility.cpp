@@ -1,5 +1,6 @@
 #include "ui/qt/accessibility.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QStringList>
 #include <limits>
@@ -91,7 +92,25 @@ private:
     }
 };
 
+class TAnnouncerAccessible : public QAccessibleObject {
+public:
+    explicit TAnnouncerAccessible(TAnnouncer* announcer) : QAccessibleObject(announcer) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? static_cast<const TAnnouncer*>(object())->Text() : QString();
+    }
+};
+
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
+    if (auto* announcer = dynamic_cast<TAnnouncer*>(object)) return new TAnnouncerAccessible(announcer);
     if (auto* label = dynamic_cast<TLabel*>(object)) return new TLabelAccessible(label);
     if (auto* image = dynamic_cast<TImage*>(object)) return new TImageAccessible(image);
     // The main window by its class name: this file comes below the window's own.
@@ -100,6 +119,12 @@ QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void TAnnouncer::Announce(const QString& text) {
+    Announced = text;
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
 
 void InstallAccessibility() {
     static const bool installed = [] {

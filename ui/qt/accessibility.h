@@ -7,6 +7,22 @@
 // (fields, buttons, log pane) are named by the window itself.
 #pragma once
 
+#include <QObject>
+#include <QString>
+
+// A notification to screen readers that no one sees: each Announce says its text
+// once, as a notification appearing.
+class TAnnouncer : public QObject {
+public:
+    using QObject::QObject;
+
+    const QString& Text() const { return Announced; }
+    void Announce(const QString& text);
+
+private:
+    QString Announced;
+};
+
 // Installs the accessibility factory for the window's own controls; only the
 // first call does anything.
 void InstallAccessibility();

@@ -1,9 +1,14 @@
 #include "ui/qt/error_box.h"
 
+#include <QAccessibleWidget>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTextLayout>
@@ -17,7 +22,8 @@ namespace {
 
 // The message as the box's text: Qt's own label breaks lines only between words,
 // so a long refused text would run off the screen. This one wraps at word
-// boundaries and, where a word is wider than the line, anywhere inside it.
+// boundaries and, where a word is wider than the line, anywhere inside it. The
+// mouse selects in it, as in the text of Windows' own box.
 class TErrorText : public QWidget {
 public:
     TErrorText(const QString& text, int widthLimit, QWidget* parent) : QWidget(parent), Text(text) {
@@ -26,7 +32,12 @@ public:
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
-        setAccessibleName(text);
+        setCursor(Qt::IBeamCursor);
+    }
+
+    const QString& Shown() const { return Text; }
+    QString Selected() const {
+        return Text.mid(std::min(Anchor, Position), std::abs(Position - Anchor));
     }
 
     QSize sizeHint() const override { return {NaturalWidth, heightForWidth(NaturalWidth)}; }
@@ -40,10 +51,38 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QTextLayout layout(Text, font());
-        const int height = Lay(layout, width());
+        const QPointF origin = Origin(Lay(layout, width()));
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
-        layout.draw(&painter, QPointF(0, (this->height() - height) / 2));
+        QList<QTextLayout::FormatRange> selection;
+        if (Anchor != Position) {
+            QTextLayout::FormatRange range;
+            range.start = std::min(Anchor, Position);
+            range.length = std::abs(Position - Anchor);
+            range.format.setBackground(palette().color(QPalette::Highlight));
+            range.format.setForeground(palette().color(QPalette::HighlightedText));
+            selection.append(range);
+        }
+        layout.draw(&painter, origin, selection);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        Anchor = Position = CursorAt(event->position());
+        update();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!(event->buttons() & Qt::LeftButton)) return;
+        Position = CursorAt(event->position());
+        update();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || Anchor == Position) return;
+        if (QGuiApplication::clipboard()->supportsSelection()) {
+            QGuiApplication::clipboard()->setText(Selected(), QClipboard::Selection);
+        }
     }
 
 private:
@@ -62,23 +101,90 @@ private:
         return static_cast<int>(std::ceil(top));
     }
 
+    // The text stands in the middle of the box's height.
+    QPointF Origin(int textHeight) const { return {0, static_cast<qreal>((height() - textHeight) / 2)}; }
+
+    int CursorAt(QPointF point) const {
+        QTextLayout layout(Text, font());
+        point -= Origin(Lay(layout, width()));
+        for (int at = 0; at < layout.lineCount(); ++at) {
+            const QTextLine line = layout.lineAt(at);
+            if (point.y() < line.y() + line.height() || at == layout.lineCount() - 1) {
+                return line.xToCursor(point.x());
+            }
+        }
+        return 0;
+    }
+
     QString Text;
     int NaturalWidth;
+    int Anchor = 0;
+    int Position = 0;
 };
 
-// Puts the wrapping text where the box's own label was; the label keeps the text,
-// which is what the box copies with Ctrl+C and reports as its text.
-void WrapAnywhere(QMessageBox& box, const QString& shown, QWidget* owner) {
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (label == nullptr || grid == nullptr) return;
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const int widthLimit = screen != nullptr ? std::min(screen->availableGeometry().width() / 2, 500) : 500;
-    auto* text = new TErrorText(shown, widthLimit, &box);
-    text->setObjectName(QStringLiteral("error_text"));
-    delete grid->replaceWidget(label, text);
-    label->hide();
+// The message is the box's label to assistive technology, which screen readers
+// read with the alert's caption.
+class TErrorTextAccessible : public QAccessibleWidget {
+public:
+    explicit TErrorTextAccessible(TErrorText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return static_cast<const TErrorText*>(widget())->Shown();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* AccessibleErrorText(const QString&, QObject* object) {
+    if (auto* text = dynamic_cast<TErrorText*>(object)) return new TErrorTextAccessible(text);
+    return nullptr;
 }
+
+// The standard box, whose Ctrl+C copies what Windows' own box copies, or the
+// text selected in the message.
+class TErrorBox : public QMessageBox {
+public:
+    TErrorBox(const QString& whole, const QString& shown, QWidget* owner)
+        : QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), shown, QMessageBox::Ok, owner),
+          Whole(whole) {
+        setTextFormat(Qt::PlainText);
+        if (shown != whole) setDetailedText(whole);
+        WrapAnywhere(shown, owner);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Copy)) {
+            QMessageBox::keyPressEvent(event);
+            return;
+        }
+        const QString selected = Text != nullptr ? Text->Selected() : QString();
+        if (!selected.isEmpty()) {
+            QGuiApplication::clipboard()->setText(selected);
+            return;
+        }
+        const QString ok = button(QMessageBox::Ok)->text().remove(u'&');
+        QGuiApplication::clipboard()->setText(QString::fromStdU16String(
+            ErrorBoxCopy(windowTitle().toStdU16String(), Whole.toStdU16String(), ok.toStdU16String())));
+    }
+
+private:
+    // Puts the wrapping text where the box's own label was; the label keeps the text,
+    // which is what the box reports as its text.
+    void WrapAnywhere(const QString& shown, QWidget* owner) {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (label == nullptr || grid == nullptr) return;
+        const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+        const int widthLimit = screen != nullptr ? std::min(screen->availableGeometry().width() / 2, 500) : 500;
+        Text = new TErrorText(shown, widthLimit, this);
+        Text->setObjectName(QStringLiteral("error_text"));
+        delete grid->replaceWidget(label, Text);
+        label->hide();
+    }
+
+    QString Whole;
+    TErrorText* Text = nullptr;
+};
 
 }  // namespace
 
@@ -87,10 +193,12 @@ void ShowErrorBox(const std::string& message) {
     QWidget* owner = QApplication::activeWindow();
     const QString whole = QString::fromStdString(ErrorBoxText(message));
     const QString shown = QString::fromStdU16String(ShownErrorText(whole.toStdU16String()));
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), shown, QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText);
-    if (shown != whole) box.setDetailedText(whole);
-    WrapAnywhere(box, shown, owner);
+    static const bool accessible = [] {
+        QAccessible::installFactory(AccessibleErrorText);
+        return true;
+    }();
+    (void)accessible;
+    TErrorBox box(whole, shown, owner);
     box.exec();
     // Not every window system hands the activation back when the box closes;
     // the owner's activation then puts the focus back by the window's rules.

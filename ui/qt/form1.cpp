@@ -1,5 +1,6 @@
 #include "ui/qt/form1.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <stdexcept>
 
@@ -38,6 +39,7 @@ TForm1::TForm1(const TRegionalSettings& settings) : SalesLedger(settings) {
     setPalette(ButtonFacePalette(palette()));
     setAutoFillBackground(true);
     CreateControls(settings);
+    EntryAnnouncer = new TAnnouncer(this);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
@@ -102,8 +104,12 @@ void TForm1::CreateControls(const TRegionalSettings& settings) {
     }
 }
 
+// Screen readers say the focus coming back to the price field, then the lines the
+// entry logged; the notification comes last, as it interrupts what is being said.
 void TForm1::Button1Click() {
+    LoggedLines.clear();
     RunAction([this] { SalesLedger.Button1Click(*this); });
+    if (!LoggedLines.isEmpty()) EntryAnnouncer->Announce(LoggedLines.join(u'\n'));
 }
 
 void TForm1::Button2Click() {
@@ -132,14 +138,21 @@ TLabeledEdit* TForm1::Field(TControl field) const {
 std::string TForm1::FieldText(TControl field) const { return Field(field)->text().toStdString(); }
 
 // setText, unlike clear(), also ends the field's undo history: undo must not bring back
-// the price of the good just recorded.
-void TForm1::ClearField(TControl field) { Field(field)->setText(QString()); }
+// the price of the good just recorded. The program's clearing is no edit for screen
+// readers to present: they would take the field's caret event, which comes before the
+// focus returns to it, for the focus itself and not say where the focus went.
+void TForm1::ClearField(TControl field) {
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    Field(field)->setText(QString());
+    QAccessible::installUpdateHandler(previous);
+}
 
 void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
     if (ControlDesign(pane).Kind != TControlKind::Memo) throw std::invalid_argument("not a text pane");
     QStringList texts;
     for (const std::string& line : lines) texts.append(QString::fromStdString(line));
     Memo1->AppendLines(texts);
+    LoggedLines.append(texts);
 }
 
 void TForm1::SetCaption(TControl label, const std::string& caption) {

@@ -8,11 +8,13 @@
 // is the model's focus rules.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
 #include "ledger/sales_ledger.h"
 #include "ledger/sales_window.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/controls.h"
 
 class TForm1 : public QWidget, public TSalesWindow {
@@ -60,4 +62,7 @@ private:
     bool CanTakeFocus(TControl control) const;
 
     TSalesLedger SalesLedger;
+    // What a successful entry logged, said to screen readers once the focus is back.
+    TAnnouncer* EntryAnnouncer = nullptr;
+    QStringList LoggedLines;
 };

@@ -1,0 +1,145 @@
+#!/usr/bin/python3
+"""What the Orca screen reader says through a whole run, read from its debug log.
+
+Each step waits until Orca has said what it must say before the next key, as a
+blind user waits to hear it: the window and the price field; a refused price,
+whose error box is read with its caption and message and whose Ctrl+C copies the
+box as text; four goods, each confirmed by the lines it logged, once, after the
+focus is back in the price field; the total. Needs spoken_run.sh's session.
+
+Usage: spoken_run.py PROGRAM ORCA_DEBUG_LOG
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+PROGRAM, LOG = sys.argv[1], sys.argv[2]
+CEILING = float(os.environ.get("SPOKEN_RUN_CEILING", "60"))
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, file=sys.stderr)
+    return condition
+
+
+def plain(text):
+    """The text with line breaks and no-break spaces as single blanks."""
+    return " ".join(text.replace("\u202f", " ").replace("\u00a0", " ").split())
+
+
+def utterances():
+    try:
+        with open(LOG, encoding="utf-8", errors="replace") as log:
+            return [plain(said) for said in SPEECH.findall(log.read())]
+    except FileNotFoundError:
+        return []
+
+
+class Listener:
+    """What Orca says from the moment it was last marked."""
+
+    def __init__(self):
+        self.seen = 0
+
+    def mark(self):
+        self.seen = len(utterances())
+
+    def since(self):
+        return utterances()[self.seen:]
+
+    def wait_for(self, wanted, what):
+        """Waits until an utterance satisfies wanted; the utterances after the mark."""
+        deadline = time.monotonic() + CEILING
+        while time.monotonic() < deadline:
+            said = self.since()
+            if any(wanted(u) for u in said):
+                return said
+            time.sleep(0.05)
+        check(False, f"Orca did not say {what}; it said {self.since()}")
+        return self.since()
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def step(listener, keys, wanted, what):
+    listener.mark()
+    for kind, value in keys:
+        if kind == "type":
+            xdotool("type", "--delay", "30", value)
+        else:
+            xdotool("key", value)
+    return listener.wait_for(wanted, what)
+
+
+def says(text):
+    return lambda u: u == text
+
+
+def contains(text):
+    return lambda u: text in u
+
+
+listener = Listener()
+listener.wait_for(lambda u: u != "", "that it is on")
+listener.mark()
+env = dict(os.environ, LC_ALL="uk_UA.UTF-8", LANG="uk_UA.UTF-8")
+program = subprocess.Popen([PROGRAM], env=env)
+try:
+    listener.wait_for(contains("Ціна (в грн.):"), "the price field with the focus")
+
+    message = "'abc' is not a valid floating point value."
+    said = step(listener, [("type", "abc"), ("key", "Tab"), ("type", "1"), ("key", "Tab"), ("key", "space")],
+                says(message), "the refused price's message")
+    box = [u for u in said if "sales" in u]
+    check(box and said.index(box[0]) < said.index(message), f"the box's caption was not said first: {said}")
+
+    xdotool("key", "ctrl+c")
+    copied = ""
+    deadline = time.monotonic() + CEILING
+    while time.monotonic() < deadline and not copied:
+        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True)
+        copied = result.stdout if result.returncode == 0 else ""
+        time.sleep(0.05)
+    rule = "---------------------------"
+    check(copied == f"{rule}\nsales\n{rule}\n{message}\n{rule}\nOK   \n{rule}\n",
+          f"Ctrl+C in the box copied {copied!r}")
+
+    step(listener, [("key", "Return")], contains("Ввести!"), "the enter button after the box")
+    step(listener, [("key", "shift+Tab"), ("key", "shift+Tab")], contains("Ціна (в грн.):"), "the price field")
+
+    goods = [("12,5", "2", "Товар - гумка Ціна - 12,50 грн. Кількість - 2"),
+             ("3", "10", "Товар - олівець Ціна - 3,00 грн. Кількість - 10"),
+             ("7,25", "4", "Товар - ручка Ціна - 7,25 грн. Кількість - 4"),
+             ("1500", "1", "Товар - зошит Ціна - 1 500,00 грн. Кількість - 1")]
+    for index, (price, quantity, lines) in enumerate(goods):
+        last = index == len(goods) - 1
+        step(listener, [("type", price), ("key", "Tab")], contains("Кількість:"), "the quantity field")
+        step(listener, [("type", quantity), ("key", "Tab")], contains("Ввести!"), "the enter button")
+        step(listener, [("key", "space")], contains(lines), f"the lines of {price} × {quantity}")
+        time.sleep(0.5)  # a second announcement of the lines would come at once
+        said = listener.since()
+        announced = [at for at, u in enumerate(said) if lines in u]
+        check(len(announced) == 1, f"the lines of {price} × {quantity} were said {len(announced)} times: {said}")
+        focus = "Загальна варість проданих товарів:" if last else "Ціна (в грн.):"
+        heard = [at for at, u in enumerate(said) if focus in u]
+        check(heard and announced and heard[0] < announced[0],
+              f"the focus on {focus!r} was not said before the lines: {said}")
+
+    step(listener, [("key", "Return")], contains("на суму 1 584,00 грн."), "the total")
+    xdotool("key", "alt+F4")
+    check(program.wait(timeout=CEILING) == 0, "the program did not end with exit code 0")
+finally:
+    if program.poll() is None:
+        program.kill()
+
+if failures:
+    sys.exit(1)
+print("PASS: the error box read whole and copied, each entry's lines said once after the focus, the total")
