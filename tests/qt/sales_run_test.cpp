@@ -70,6 +70,9 @@ TEST_F(FormTest, AnInvalidPriceShowsTheErrorBoxAndKeepsTheEntry) {
     EXPECT_EQ(box->ButtonCount, 1);
     EXPECT_TRUE(box->HasOkButton);
     EXPECT_EQ(box->Owner, &Form);
+    const QString rule = QStringLiteral("---------------------------\n");
+    EXPECT_EQ(box->Copied, rule + "qt_window_tests\n" + rule + box->Text + "\n" + rule + "OK   \n" + rule);
+    EXPECT_EQ(box->DragCopied, box->Text);
 
     EXPECT_EQ(QApplication::focusWidget(), Form.Button1);
     EXPECT_EQ(Form.LabeledEdit1->text(), u"<b>abc");

@@ -109,6 +109,7 @@ TEST_P(MillionCharactersTest, EndInTheErrorBoxWithinASecond) {
     ExpectInAUsableBox(box, text, whole.left(1000) + u'…' + whole.right(999));
     if (box) {
         EXPECT_TRUE(box->Details == whole);
+        EXPECT_TRUE(box->Copied.contains(u'\n' + whole + u'\n')) << "Ctrl+C does not copy the whole message";
     }
     ExpectNextSaleRecorded();
 }

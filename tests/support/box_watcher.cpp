@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QScreen>
 #include <QTest>
 
@@ -30,7 +31,21 @@ void TBoxWatcher::Poll() {
                         false,
                         Form != nullptr ? Form->LabeledEdit1->text() : QString(),
                         Form != nullptr ? Form->LabeledEdit2->text() : QString(),
+                        QString(),
+                        QString(),
                         Clock.isValid() ? Clock.elapsed() : 0};
+        QClipboard& clipboard = *QGuiApplication::clipboard();
+        clipboard.clear();
+        QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        shown.Copied = clipboard.text();
+        if (auto* message = box->findChild<QWidget*>(QStringLiteral("error_text"))) {
+            clipboard.clear();
+            QTest::mousePress(message, Qt::LeftButton, {}, QPoint(0, 1));
+            QTest::mouseMove(message, QPoint(message->width() - 1, message->height() - 2));
+            QTest::mouseRelease(message, Qt::LeftButton, {}, QPoint(message->width() - 1, message->height() - 2));
+            QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            shown.DragCopied = clipboard.text();
+        }
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         shown.ClosedByEnter = !box->isVisible();
         if (!shown.ClosedByEnter) box->reject();

@@ -1,7 +1,8 @@
 // The one watcher of message boxes for the window tests: every few
 // milliseconds it looks for an open box, notes what it shows and answers it
 // with Enter, as a user at the keyboard would (Escape where Enter does not
-// close it, which its ClosedByEnter then tells).
+// close it, which its ClosedByEnter then tells). Before that it copies the box
+// with Ctrl+C, then the message selected by the mouse.
 #pragma once
 
 #include <QElapsedTimer>
@@ -28,6 +29,10 @@ struct TShownBox {
     // The texts of the two fields of the watched window while the box was open.
     QString Price;
     QString Quantity;
+    // What Ctrl+C in the box put on the clipboard; and after a drag of the mouse
+    // from the message's first character to its last.
+    QString Copied;
+    QString DragCopied;
     qint64 MillisecondsSinceStart;  // since the last Restart
 };
 
