@@ -11,8 +11,21 @@
 #include "ui/qt/program_resources.h"
 #include "ui/qt/window_fonts.h"
 
+namespace {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), Settings(UserRegionalSettings()) {
+// The window follows the screen's density by its own rule (the fonts, then every
+// box from the font), as on Windows. Qt's scaling of the whole window would come
+// on top of it, and at 144 dpi would put the log's lines 19 and 20 px apart. A
+// user's own choice in the environment stands.
+int& WithoutQtScaling(int& argc) {
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return argc;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(WithoutQtScaling(argc), argv), Settings(UserRegionalSettings()) {
     setApplicationName(QString::fromStdString(ApplicationTitle(applicationFilePath().toStdString())));
     // Desktops match the window (Wayland app id, X11 startup notification) to this entry and its icon.
     setDesktopFileName(QStringLiteral("ua.k07.Sales"));

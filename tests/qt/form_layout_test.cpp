@@ -1,10 +1,13 @@
 // The window as first shown: texts, places, fonts, picture, focus.
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "test_support.h"
+#include "ui/model/density.h"
 #include "ui/qt/window_fonts.h"
 
 namespace {
@@ -118,6 +121,36 @@ std::vector<int> InkRunStarts(const QImage& image) {
     return starts;
 }
 
+// The baseline of each run of rows holding ink: its last row with at least two
+// fifths of the ink of its fullest row, which leaves out the few pixels of
+// descenders. Unlike the first row, it does not depend on the line's letters
+// ("грн." has no capital).
+std::vector<int> InkBaselines(const QImage& image) {
+    std::vector<int> baselines;
+    std::vector<int> run;
+    const auto close = [&](int end) {
+        if (run.empty()) return;
+        const int fullest = *std::max_element(run.begin(), run.end());
+        int last = 0;
+        for (int at = 0; at < static_cast<int>(run.size()); ++at) {
+            if (run[static_cast<std::size_t>(at)] * 5 >= fullest * 2) last = at;
+        }
+        baselines.push_back(end - static_cast<int>(run.size()) + last);
+        run.clear();
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        int ink = 0;
+        for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+        if (ink > 0) {
+            run.push_back(ink);
+        } else {
+            close(y);
+        }
+    }
+    close(image.height());
+    return baselines;
+}
+
 std::vector<int> Differences(const std::vector<int>& rows) {
     std::vector<int> differences;
     for (std::size_t i = 1; i < rows.size(); ++i) differences.push_back(rows[i] - rows[i - 1]);
@@ -136,6 +169,19 @@ TEST_F(FormTest, TheWindowFontHasTheThirteenPixelTextCell) {
     }
 }
 
+// The screen's density (QT_FONT_DPI here) reaches the window unscaled, and the
+// window's font and boxes follow it by the window's rule, one pixel a pixel.
+TEST_F(FormTest, FollowsTheScreensDensityByTheWindowsRule) {
+    const int density = qEnvironmentVariableIsSet("QT_FONT_DPI") ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96;
+    EXPECT_EQ(Form.logicalDpiY(), density) << "Qt scales the window instead";
+    EXPECT_EQ(Form.devicePixelRatio(), 1.0);
+    EXPECT_EQ(Form.font().pixelSize(), WindowFontHeight(density));
+    const TFittedLayout layout = FitToDensity(density, QFontMetrics(Form.font()).height());
+    EXPECT_EQ(Form.size(), QSize(layout.Client.Width, layout.Client.Height));
+    const TBox memo = layout.Boxes.back();
+    EXPECT_EQ(Form.Memo1->geometry(), QRect(memo.Left, memo.Top, memo.Width, memo.Height));
+}
+
 struct TPitchCase {
     const char* Name;
     std::vector<std::pair<const char*, const char*>> Sales;
@@ -143,27 +189,52 @@ struct TPitchCase {
 
 void PrintTo(const TPitchCase& pitchCase, std::ostream* out) { *out << pitchCase.Name; }
 
-class LogPitchTest : public FormTest, public ::testing::WithParamInterface<TPitchCase> {};
+class LogPitchTest : public FormTest, public ::testing::WithParamInterface<TPitchCase> {
+protected:
+    void EnterSales() {
+        for (const auto& [price, quantity] : GetParam().Sales) {
+            TypeSale(price, quantity);
+            Key(Qt::Key_Space);
+        }
+        ASSERT_EQ(LogLines().size(), 3 * GetParam().Sales.size());
+    }
+};
 
 // Regression: a line holding the Ukrainian group mark (U+202F, missing from the
 // face) took it from another face and grew, so the pitch was 11 or 12 px, unevenly.
-TEST_P(LogPitchTest, EveryLineOfTheLogIsOneCellBelowTheLastOne) {
+// Regression: the wrapped part of a price ("грн.") was 12 px below its line.
+TEST_P(LogPitchTest, EveryInkLineOfTheLogIsOneCellBelowTheLastOne) {
     if (!TahomaInstalled()) GTEST_SKIP() << "no Tahoma: the fall-back face has cells of its own";
-    for (const auto& [price, quantity] : GetParam().Sales) {
-        TypeSale(price, quantity);
-        Key(Qt::Key_Space);
+    if (Form.logicalDpiY() != 96) GTEST_SKIP() << "larger letters touch the next line: no blank rows part them";
+    EnterSales();
+    const std::vector<int> baselines = InkBaselines(Form.Memo1->viewport()->grab().toImage());
+    ASSERT_GE(baselines.size(), LogLines().size());
+    EXPECT_EQ(Differences(baselines), std::vector<int>(baselines.size() - 1, 13));
+}
+
+// What a magnifier or screen reader learns of each display line's place: the top
+// of its first character, one cell of the window font below the last line's, at
+// every density.
+TEST_P(LogPitchTest, EveryDisplayLineIsOneCellBelowTheLastOne) {
+    EnterSales();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(Form.Memo1)->textInterface();
+    ASSERT_NE(text, nullptr);
+    std::vector<int> tops;
+    for (int at = 0; at < text->characterCount(); ++at) {
+        const int top = text->characterRect(at).top();
+        if (tops.empty() || top > tops.back()) tops.push_back(top);
     }
-    ASSERT_EQ(LogLines().size(), 3 * GetParam().Sales.size());
-    const std::vector<int> starts = InkRunStarts(Form.Memo1->viewport()->grab().toImage());
-    ASSERT_GE(starts.size(), LogLines().size());
-    EXPECT_EQ(Differences(starts), std::vector<int>(starts.size() - 1, 13));
+    ASSERT_GE(tops.size(), LogLines().size());
+    const int cell = QFontMetrics(Form.Memo1->font()).height();
+    EXPECT_EQ(Differences(tops), std::vector<int>(tops.size() - 1, cell)) << "at " << Form.logicalDpiY() << " dpi";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, LogPitchTest,
     ::testing::Values(TPitchCase{"FourDigits", {{"1500", "1"}, {"1234,5", "2"}, {"7,25", "1000"}, {"2000", "3"}}},
                       TPitchCase{"SixDigitQuantities", {{"1500", "123456"}, {"2000", "654321"}}},
-                      TPitchCase{"NoGroupMark", {{"12,5", "2"}, {"3", "10"}}}),
+                      TPitchCase{"NoGroupMark", {{"12,5", "2"}, {"3", "10"}}},
+                      TPitchCase{"WrappedPrices", {{"123456", "1"}, {"7,25", "4"}, {"9999999", "2"}}}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 // The total's two lines advance one 16-px cell, so a blank row parts them.

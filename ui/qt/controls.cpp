@@ -178,12 +178,32 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    KeepLinesOneCellApart();
+}
+
+void TMemo::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) KeepLinesOneCellApart();
+}
+
+// Each new line takes the format of the line it is made from, so all lines have it.
+// (A line with a character taller than the cell, from another face, grows.)
+void TMemo::KeepLinesOneCellApart() {
+    QTextBlockFormat pitch;
+    pitch.setLineHeight(QFontMetrics(font()).height(), QTextBlockFormat::MinimumHeight);
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(pitch);
+    document()->setUndoRedoEnabled(undo);
 }
 
 // The program's lines are no edit of the user's: undo must never take them back,

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -95,12 +95,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The log pane: plain text, word wrap, no scroll bars, Tab leaves it.
-class TMemo : public QPlainTextEdit {
+// The log pane: plain text, word wrap, no scroll bars, Tab leaves it. Every
+// display line, a wrapped one's continuations too, is one text cell of its font
+// (ascent and descent) below the last: Qt's own panes let the lines of one
+// paragraph closer where the face's line spacing is less than its cell.
+class TMemo : public QTextEdit {
 public:
     explicit TMemo(QWidget* parent);
 
     // The lines go to the very end, each as a line of its own, in one edit;
     // the caret behind them is scrolled into view.
     void AppendLines(const QStringList& lines);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void KeepLinesOneCellApart();
 };
