@@ -1,0 +1,22 @@
+// Text colours that stay readable on the window's background, by the contrast
+// ratio of relative luminances (sRGB): (L1 + 0.05) / (L2 + 0.05), from 1 to 21.
+// A colour that reaches the ratio is kept; one that does not is the same hue
+// made lighter (or darker, where that reaches it with a smaller change of
+// lightness), by the least change that reaches the ratio; where neither does,
+// white or black, whichever contrasts more.
+//
+//   ContrastRatio({0, 0, 0}, {255, 255, 255}) -> 21
+//   ReadableColour(maroon {128, 0, 0}, light face {240, 240, 240}, 4.5) -> maroon (9.6:1)
+//   ReadableColour(maroon, Adwaita's dark face {53, 53, 53}, 4.5)        -> a light red, {255, 110, 110}
+//   ReadableColour(maroon, black {0, 0, 0}, 4.5)                         -> a brighter red, {235, 0, 0}
+//   ReadableColour(maroon, mid grey {119, 119, 119}, 4.5)                -> a darker red, {25, 0, 0}
+//   ReadableColour(grey {160, 160, 160}, white, 3.0)                     -> a darker grey, {148, 148, 148}
+#pragma once
+
+#include "ui/model/form_design.h"
+
+inline constexpr double MinimumTextContrast = 4.5;
+inline constexpr double MinimumDisabledTextContrast = 3.0;
+
+double ContrastRatio(TColour first, TColour second);
+TColour ReadableColour(TColour preferred, TColour background, double minimumRatio);
