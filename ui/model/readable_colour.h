@@ -17,6 +17,10 @@
 
 inline constexpr double MinimumTextContrast = 4.5;
 inline constexpr double MinimumDisabledTextContrast = 3.0;
+// What disabled texts are given: the thin strokes of anti-aliased small text come
+// out a little fainter than their colour (2.9:1 seen for 3.0:1 given), so seen
+// they still reach MinimumDisabledTextContrast.
+inline constexpr double DrawnDisabledTextContrast = 3.3;
 
 double ContrastRatio(TColour first, TColour second);
 TColour ReadableColour(TColour preferred, TColour background, double minimumRatio);

@@ -9,6 +9,11 @@
 #include "ui/qt/caption.h"
 #include "ui/model/focus_rules.h"
 #include "ui/model/form_design.h"
+#include "ui/model/readable_colour.h"
+
+QColor QtColour(TColour colour) { return {colour.Red, colour.Green, colour.Blue}; }
+
+TColour ModelColour(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -45,15 +50,18 @@ void TLabel::AdjustSize() {
 
 void TLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QWidget* form = parentWidget() != nullptr ? parentWidget() : this;
+    const QColor background = form->palette().color(QPalette::Window);
+    painter.fillRect(rect(), background);
     if (isEnabled()) {
         DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping, palette().color(QPalette::WindowText));
         return;
     }
+    const QColor ink = QtColour(ReadableColour(ModelColour(palette().color(QPalette::Active, QPalette::Dark)),
+                                               ModelColour(background), DrawnDisabledTextContrast));
     DrawCaption(painter, rect().translated(1, 1), CaptionText, HorizontalAlignment, Wrapping,
                 palette().color(QPalette::Active, QPalette::Light));
-    DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping,
-                palette().color(QPalette::Active, QPalette::Dark));
+    DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping, ink);
 }
 
 void TLabel::changeEvent(QEvent* event) {

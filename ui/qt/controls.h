@@ -12,9 +12,14 @@
 #include <QWidget>
 
 #include "numtext/regional_settings.h"
+#include "ui/model/form_design.h"
 
-// A caption in a box: fills the box with the window's background colour and
-// draws the caption from its top; drawn engraved while disabled. It is a QLabel
+QColor QtColour(TColour colour);
+TColour ModelColour(const QColor& colour);
+
+// A caption in a box: fills the box with the window's background colour (the
+// form's, whatever a style gives labels) and draws the caption from its top;
+// drawn engraved while disabled, its ink at least 3:1 against the background. It is a QLabel
 // only for the buddy, which tells assistive technology which field it labels;
 // Qt's own drawing and text of QLabel are not used.
 class TLabel : public QLabel {

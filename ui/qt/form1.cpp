@@ -7,6 +7,7 @@
 #include "ui/model/density.h"
 #include "ui/model/focus_rules.h"
 #include "ui/model/form_design.h"
+#include "ui/model/readable_colour.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/program_resources.h"
@@ -14,11 +15,21 @@
 
 namespace {
 
-// The form's background is the button face, in every colour group.
+// The form's background is the button face, in every colour group; disabled
+// texts reach 3:1 against their backgrounds where the palette left them fainter.
 QPalette ButtonFacePalette(QPalette palette) {
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Window, palette.color(group, QPalette::Button));
     }
+    const auto readable = [&palette](QPalette::ColorRole text, QPalette::ColorRole background) {
+        palette.setColor(QPalette::Disabled, text,
+                         QtColour(ReadableColour(ModelColour(palette.color(QPalette::Disabled, text)),
+                                                 ModelColour(palette.color(QPalette::Disabled, background)),
+                                                 DrawnDisabledTextContrast)));
+    };
+    readable(QPalette::WindowText, QPalette::Window);
+    readable(QPalette::Text, QPalette::Base);
+    readable(QPalette::ButtonText, QPalette::Button);
     return palette;
 }
 
@@ -69,9 +80,12 @@ void TForm1::CreateControls(const TRegionalSettings& settings) {
             label->SetCaption(Text(design.Text));
             if (design.Font == TFontRole::Total) {
                 label->setFont(TotalFont(layout.TotalFontHeight));
-                const TColour colour = Form1Design.TotalFont.Colour.value();
+                // Maroon where it reads (4.5:1) on the form's background, else the same red made readable.
+                const TColour colour = ReadableColour(Form1Design.TotalFont.Colour.value(),
+                                                      ModelColour(palette().color(QPalette::Window)),
+                                                      MinimumTextContrast);
                 QPalette text = label->palette();
-                text.setColor(QPalette::WindowText, QColor(colour.Red, colour.Green, colour.Blue));
+                text.setColor(QPalette::WindowText, QtColour(colour));
                 label->setPalette(text);
                 label->SetAnnouncesCaption(true);
             }

@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Contrast ratios measured on a screenshot of the window's client area.
+
+  readable_colours.py drawn SHOT.png          exit 0 when the total caption has ink
+  readable_colours.py measure SHOT.png LOOK   check every ratio; print them
+
+Places are the window's design at 96 dpi (client coordinates).
+"""
+import subprocess
+import sys
+from collections import Counter
+
+TOTAL = (8, 168, 257, 65)
+HEADING = (128, 8, 137, 25)
+PRICE_LABEL = (117, 49, 67, 13)
+QUANTITY_LABEL = (133, 76, 48, 13)
+PRICE_FIELD_INSIDE = (190, 48, 75, 15)  # inside the field's frame
+BARE_FORM = (8, 236, 257, 10)  # below the total caption: nothing but the form
+MAROON = (128, 0, 0)
+
+
+def load(path):
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, text=True, check=True)
+    width, height = map(int, size.stdout.split())
+    data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return width, height, data
+
+
+def region(image, box):
+    width, _, data = image
+    left, top, w, h = box
+    return [tuple(data[3 * (y * width + x):3 * (y * width + x) + 3]) for y in range(top, top + h)
+            for x in range(left, left + w)]
+
+
+def luminance(colour):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = map(linear, colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def ratio(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def background(pixels):
+    return Counter(pixels).most_common(1)[0][0]
+
+
+def ink(pixels):
+    """The pixel that contrasts most with the region's background."""
+    ground = background(pixels)
+    return max(pixels, key=lambda p: ratio(p, ground)), ground
+
+
+image = load(sys.argv[2])
+if sys.argv[1] == "drawn":
+    pixels = region(image, TOTAL)
+    ground = background(pixels)
+    sys.exit(0 if sum(1 for p in pixels if p != ground) > 20 else 1)
+
+look = sys.argv[3]
+failures = []
+form = background(region(image, BARE_FORM))
+total, total_ground = ink(region(image, TOTAL))
+checks = [("the total caption", total, total_ground, 4.5)]
+for name, box in (("the disabled heading", HEADING), ("the disabled price label", PRICE_LABEL),
+                  ("the disabled quantity label", QUANTITY_LABEL), ("the disabled price text", PRICE_FIELD_INSIDE)):
+    colour, ground = ink(region(image, box))
+    checks.append((name, colour, ground, 3.0))
+for name, colour, ground, minimum in checks:
+    measured = ratio(colour, ground)
+    print(f"{look}: {name} {colour} on {ground}: {measured:.2f}:1")
+    if measured < minimum:
+        failures.append(f"{name} is {measured:.2f}:1, under {minimum}:1")
+if ratio(MAROON, total_ground) >= 4.5 and total != MAROON:
+    failures.append(f"the total is {total}, not maroon, where maroon reads at {ratio(MAROON, total_ground):.2f}:1")
+for name, box in (("the heading", HEADING), ("the total caption", TOTAL), ("the price label", PRICE_LABEL)):
+    if background(region(image, box)) != form:
+        failures.append(f"{name}'s box is {background(region(image, box))}, not the form's {form}")
+for failure in failures:
+    print(f"FAIL ({look}): {failure}", file=sys.stderr)
+sys.exit(1 if failures else 0)

@@ -1,0 +1,56 @@
+#!/bin/bash
+# The window's texts against their backgrounds, measured on screenshots of the
+# real program after four goods and the total, under each look a user may have:
+# Qt's own, GTK's Adwaita dark through Qt's GTK platform theme, and the
+# Adwaita-Dark style. The total caption reaches 4.5:1 (and is maroon where
+# maroon does), the disabled heading, field labels and field texts 3:1, and the
+# label boxes take the form's background.
+#
+# Usage: readable_colours.sh PROGRAM
+set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+if [ "${1:-}" != --in-display ]; then
+    exec timeout 250 bash "$here/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")"
+fi
+program=$2
+# shellcheck source=waits.sh
+source "$here/waits.sh"
+work=$(mktemp -d)
+wm= app=
+trap 'kill $wm $app 2>/dev/null || true; rm -rf "$work"' EXIT
+start_openbox || exit 1
+export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
+
+total_is_drawn() { import -window "$window" "$1" && /usr/bin/python3 "$here/readable_colours.py" drawn "$1"; }
+
+# look: name, then the environment that gives it
+looks=(
+    "qt-default"
+    "gtk-adwaita-dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark"
+    "adwaita-dark-style QT_STYLE_OVERRIDE=Adwaita-Dark"
+)
+status=0
+for look in "${looks[@]}"; do
+    read -r name settings <<<"$look"
+    # shellcheck disable=SC2086
+    env $settings "$program" &
+    app=$!
+    wait_until window_named К-07 || { echo "FAIL ($name): no window" >&2; exit 1; }
+    window=$(window_named К-07 | head -n 1)
+    wait_until is_active "$window" || { echo "FAIL ($name): the window never became active" >&2; exit 1; }
+    for sale in "12,5 2" "3 10" "7,25 4" "1500 1"; do
+        read -r price quantity <<<"$sale"
+        xdotool type --delay 20 "$price"
+        xdotool key Tab
+        xdotool type --delay 20 "$quantity"
+        xdotool key Tab space
+    done
+    xdotool key Return
+    wait_until total_is_drawn "$work/$name.png" || { echo "FAIL ($name): no total drawn" >&2; exit 1; }
+    /usr/bin/python3 "$here/readable_colours.py" measure "$work/$name.png" "$name" || status=1
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=
+done
+[ "$status" -eq 0 ] && echo "PASS: readable on every look"
+exit "$status"
