@@ -1,8 +1,11 @@
 #include "ui/win32/controls.h"
 
 #include <initializer_list>
+#include <oleacc.h>
 #include <wincodec.h>
 
+#include "ui/model/readable_colour.h"
+#include "ui/win32/accessible_object.h"
 #include "ui/win32/wide_text.h"
 
 namespace {
@@ -12,7 +15,24 @@ struct TLabelState {
     UINT Alignment;  // DT_LEFT or DT_CENTER
     bool WordWrap;
     std::optional<TColour> Colour;
+    std::wstring AccessibleName;  // while the caption is empty
 };
+
+COLORREF ColourRef(TColour colour) {
+    return RGB(colour.Red, colour.Green, colour.Blue);
+}
+
+TColour ModelColour(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
+
+// The caption as one line, as a screen reader says a name.
+std::wstring SpokenName(const TLabelState& state) {
+    if (state.Caption.empty()) return state.AccessibleName;
+    std::wstring name = state.Caption;
+    for (wchar_t& character : name) {
+        if (character == L'\r' || character == L'\n') character = L' ';
+    }
+    return name;
+}
 
 TLabelState* LabelState(HWND label) { return reinterpret_cast<TLabelState*>(GetWindowLongPtrW(label, GWLP_USERDATA)); }
 
@@ -25,6 +45,7 @@ void PaintLabel(HWND label) {
     RECT box;
     GetClientRect(label, &box);
     FillRect(context, &box, GetSysColorBrush(COLOR_BTNFACE));
+    const TColour face = ModelColour(GetSysColor(COLOR_BTNFACE));
     if (const TLabelState* state = LabelState(label)) {
         SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
         SetBkMode(context, TRANSPARENT);
@@ -33,13 +54,16 @@ void PaintLabel(HWND label) {
             SetTextColor(context, colour);
             DrawTextW(context, state->Caption.c_str(), static_cast<int>(state->Caption.size()), &where, format);
         };
+        // A colour of the design where it reads on the face (high-contrast themes
+        // included), else the same hue made readable; the engraved grey at 3:1.
         if (IsWindowEnabled(label)) {
-            const COLORREF colour = state->Colour ? RGB(state->Colour->Red, state->Colour->Green, state->Colour->Blue)
+            const COLORREF colour = state->Colour ? ColourRef(ReadableColour(*state->Colour, face, MinimumTextContrast))
                                                   : GetSysColor(COLOR_WINDOWTEXT);
             draw(box, colour);
         } else {
             draw({box.left + 1, box.top + 1, box.right + 1, box.bottom + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
-            draw(box, GetSysColor(COLOR_BTNSHADOW));
+            draw(box, ColourRef(ReadableColour(ModelColour(GetSysColor(COLOR_BTNSHADOW)), face,
+                                               DrawnDisabledTextContrast)));
         }
     }
     EndPaint(label, &paint);
@@ -58,6 +82,11 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
     case WM_GETFONT: return reinterpret_cast<LRESULT>(GetPropW(label, FontProperty));
     case WM_PAINT: PaintLabel(label); return 0;
     case WM_ENABLE: InvalidateRect(label, nullptr, TRUE); break;
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT && LabelState(label) != nullptr) {
+            return AccessibleClientObject(label, wParam, SpokenName(*LabelState(label)), ROLE_SYSTEM_STATICTEXT);
+        }
+        break;
     default: break;
     }
     return DefWindowProcW(label, message, wParam, lParam);
@@ -82,6 +111,11 @@ LRESULT CALLBACK ImageProcedure(HWND image, UINT message, WPARAM wParam, LPARAM 
         }
         EndPaint(image, &paint);
         return 0;
+    }
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        wchar_t description[256] = L"";
+        GetWindowTextW(image, description, 256);
+        return AccessibleClientObject(image, wParam, description, ROLE_SYSTEM_GRAPHIC);
     }
     if (message == WM_NCDESTROY) {
         if (auto* bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(image, GWLP_USERDATA))) DeleteObject(bitmap);
@@ -150,11 +184,11 @@ bool RegisterControlClasses() {
 }
 
 HWND CreateLabel(HWND parent, const TBox& box, const std::wstring& caption, TTextAlignment alignment, bool wordWrap,
-                 std::optional<TColour> colour) {
+                 std::optional<TColour> colour, const std::wstring& accessibleName) {
     HWND label = CreateChild(parent, LabelClass, box);
     const UINT drawAlignment = alignment == TTextAlignment::Centre ? DT_CENTER : DT_LEFT;
-    SetWindowLongPtrW(label, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(new TLabelState{caption, drawAlignment, wordWrap, colour}));
+    SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new TLabelState{
+                                                caption, drawAlignment, wordWrap, colour, accessibleName}));
     return label;
 }
 
@@ -163,8 +197,9 @@ void SetLabelCaption(HWND label, const std::wstring& caption) {
     InvalidateRect(label, nullptr, TRUE);
 }
 
-HWND CreatePicture(HWND parent, const TBox& box) {
+HWND CreatePicture(HWND parent, const TBox& box, const std::wstring& description) {
     HWND image = CreateChild(parent, ImageClass, box);
+    SetWindowTextW(image, description.c_str());
     SetWindowLongPtrW(image, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(LaptopPicture()));
     return image;
 }

@@ -20,12 +20,15 @@ bool RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HICON icon, HBR
 bool RegisterControlClasses();
 
 // A label with its caption, alignment, wrap and colour (none: the window-text colour).
+// Assistive technology reads it as static text named by its caption, or by the
+// accessible name while the caption is empty.
 HWND CreateLabel(HWND parent, const TBox& box, const std::wstring& caption, TTextAlignment alignment, bool wordWrap,
-                 std::optional<TColour> colour);
+                 std::optional<TColour> colour, const std::wstring& accessibleName);
 void SetLabelCaption(HWND label, const std::wstring& caption);
 
-// A picture showing the built-in JPEG drawing, decoded by the system's imaging codecs.
-HWND CreatePicture(HWND parent, const TBox& box);
+// A picture showing the built-in JPEG drawing, decoded by the system's imaging codecs;
+// a graphic to assistive technology, named by the description (its window text).
+HWND CreatePicture(HWND parent, const TBox& box, const std::wstring& description);
 
 HFONT CreateDesignedFont(const TFontDesign& design, int characterHeight);
 

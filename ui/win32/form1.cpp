@@ -80,10 +80,11 @@ void TForm1::CreateControls(const TFittedLayout& layout) {
         };
         HWND control = nullptr;
         switch (design.Kind) {
-        case TControlKind::Picture: control = CreatePicture(Window, box); break;
+        case TControlKind::Picture: control = CreatePicture(Window, box, Wide(design.AccessibleName)); break;
         case TControlKind::Label: {
             const TFontDesign& font = design.Font == TFontRole::Total ? Form1Design.TotalFont : Form1Design.WindowFont;
-            control = CreateLabel(Window, box, Wide(design.Text), design.Alignment, design.WordWrap, font.Colour);
+            control = CreateLabel(Window, box, Wide(design.Text), design.Alignment, design.WordWrap, font.Colour,
+                                  Wide(design.AccessibleName));
             break;
         }
         case TControlKind::LabeledEdit:
@@ -105,7 +106,7 @@ void TForm1::CreateControls(const TFittedLayout& layout) {
             const SIZE size = TextExtent(WindowFont, caption);
             const TPoint place = FieldLabelPlace(box, {size.cx, size.cy});
             HWND label = CreateLabel(Window, {place.Left, place.Top, size.cx, size.cy}, caption, TTextAlignment::Left,
-                                     false, std::nullopt);
+                                     false, std::nullopt, L"");
             SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont), FALSE);
             FieldLabels[Index(design.Name)] = label;
         }
