@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "test_support.h"
+#include "ui/model/readable_colour.h"
 #include "ui/qt/caption.h"
 #include "ui/qt/window_fonts.h"
 
@@ -86,7 +87,11 @@ TEST_F(FormTest, DisabledLabelsAreDrawnEngraved) {
     ASSERT_FALSE(Form.Label1->isEnabled());
     const int background = Form.palette().color(QPalette::Window).red();
     const int highlight = Form.palette().color(QPalette::Active, QPalette::Light).red();
-    const int shadow = Form.palette().color(QPalette::Active, QPalette::Dark).red();
+    // The shadow colour, darkened where it falls under 3:1 on the background.
+    const int shadow = QtColour(ReadableColour(ModelColour(Form.palette().color(QPalette::Active, QPalette::Dark)),
+                                               ModelColour(Form.palette().color(QPalette::Window)),
+                                               DrawnDisabledTextContrast))
+                           .red();
     ASSERT_GT(highlight, background);
     ASSERT_LT(shadow, background);
     for (TLabel* label : {Form.Label1, Form.LabeledEdit1->EditLabel(), Form.LabeledEdit2->EditLabel()}) {
