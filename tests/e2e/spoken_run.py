@@ -100,6 +100,7 @@ try:
                 says(message), "the refused price's message")
     box = [u for u in said if "sales" in u]
     check(box and said.index(box[0]) < said.index(message), f"the box's caption was not said first: {said}")
+    check(not any("Товар -" in u for u in said), f"a refused entry announced logged lines: {said}")
 
     xdotool("key", "ctrl+c")
     copied = ""
