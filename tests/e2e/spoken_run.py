@@ -100,7 +100,6 @@ try:
                 says(message), "the refused price's message")
     box = [u for u in said if "sales" in u]
     check(box and said.index(box[0]) < said.index(message), f"the box's caption was not said first: {said}")
-    check(not any("Товар -" in u for u in said), f"a refused entry announced logged lines: {said}")
 
     xdotool("key", "ctrl+c")
     copied = ""
@@ -113,7 +112,8 @@ try:
     check(copied == f"{rule}\nsales\n{rule}\n{message}\n{rule}\nOK   \n{rule}\n",
           f"Ctrl+C in the box copied {copied!r}")
 
-    step(listener, [("key", "Return")], contains("Ввести!"), "the enter button after the box")
+    said += step(listener, [("key", "Return")], contains("Ввести!"), "the enter button after the box")
+    check(not any("Товар -" in u for u in said), f"a refused entry announced logged lines: {said}")
     step(listener, [("key", "shift+Tab"), ("key", "shift+Tab")], contains("Ціна (в грн.):"), "the price field")
 
     goods = [("12,5", "2", "Товар - гумка Ціна - 12,50 грн. Кількість - 2"),
