@@ -2,6 +2,9 @@
 # Runs the window's density test under Wine with the prefix's screen density set
 # to DPI (LogPixels), in a display of its own; the density goes back to 96 after.
 #
+# With SALES_EXE set, sales.exe is then measured from outside at that density
+# (tests/e2e/windows_density.sh).
+#
 # Usage: at_density.sh DPI PROGRAM.EXE (WINEPREFIX set)
 set -euo pipefail
 dpi=$1
@@ -14,6 +17,10 @@ set_density() {
 }
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
-trap 'set_density 96' EXIT
+layout=$(mktemp)
+trap 'set_density 96; rm -f "$layout"' EXIT
 set_density "$dpi"
-SALES_EXPECTED_DPI=$dpi bash "$(dirname "$0")/in_display.sh" "$program" --gtest_filter='Form1Win32Density.*'
+SALES_EXPECTED_DPI=$dpi SALES_LAYOUT_FILE=$layout bash "$(dirname "$0")/in_display.sh" "$program" \
+    --gtest_filter='Form1Win32Density.*'
+# And sales.exe itself, measured from outside, where the test program is given it.
+[ -z "${SALES_EXE:-}" ] || bash "$(dirname "$0")/../e2e/windows_density.sh" "$SALES_EXE" "$layout"

@@ -2,6 +2,7 @@
 // (at_density.sh): the window font 11 x density / 96 px, then every rectangle, the
 // client size and Label2's point size by the measured "0" of that font.
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <cstdlib>
 #include <windows.h>
 
@@ -49,6 +50,25 @@ TEST(Form1Win32Density, TheLayoutFollowsTheDensityByTheRule) {
     std::printf("%d dpi: window font %d px, M %d, Label2 %d pt = %d px, client %d x %d\n", density, fontHeight,
                 layout.CellHeight, layout.TotalFontPoints, layout.TotalFontHeight, layout.Client.Width,
                 layout.Client.Height);
+
+    // What windows_density.sh then measures of sales.exe from outside: the client size,
+    // Label2's box and the pitch of its lines (the total font's line height).
+    if (const char* file = std::getenv("SALES_LAYOUT_FILE")) {
+        HDC context = GetDC(nullptr);
+        const HGDIOBJ previous =
+            SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(form.ControlHandle(TControl::Label2), WM_GETFONT,
+                                                                        0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(context, &metrics);
+        SelectObject(context, previous);
+        ReleaseDC(nullptr, context);
+        const TBox total = layout.Box(TControl::Label2);
+        FILE* out = std::fopen(file, "wb");  // a line end of LF alone, for the shell
+        ASSERT_NE(out, nullptr);
+        std::fprintf(out, "%d %d %d %d %d %d %ld\n", layout.Client.Width, layout.Client.Height, total.Left, total.Top,
+                     total.Width, total.Height, static_cast<long>(metrics.tmHeight));
+        std::fclose(out);
+    }
 }
 
 }  // namespace
