@@ -1,7 +1,7 @@
 #include "ui/qt/error_box.h"
 
-#include <QAccessibleWidget>
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>

@@ -121,9 +121,9 @@ void TForm1::CreateControls(const TRegionalSettings& settings) {
 // Screen readers say the focus coming back to the price field, then the lines the
 // entry logged; the notification comes last, as it interrupts what is being said.
 void TForm1::Button1Click() {
-    LoggedLines.clear();
+    EntryLines.clear();
     RunAction([this] { SalesLedger.Button1Click(*this); });
-    if (!LoggedLines.isEmpty()) EntryAnnouncer->Announce(LoggedLines.join(u'\n'));
+    if (!EntryLines.isEmpty()) EntryAnnouncer->Announce(EntryLines.join(u'\n'));
 }
 
 void TForm1::Button2Click() {
@@ -166,7 +166,7 @@ void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
     QStringList texts;
     for (const std::string& line : lines) texts.append(QString::fromStdString(line));
     Memo1->AppendLines(texts);
-    LoggedLines.append(texts);
+    EntryLines.append(texts);
 }
 
 void TForm1::SetCaption(TControl label, const std::string& caption) {

@@ -64,5 +64,5 @@ private:
     TSalesLedger SalesLedger;
     // What a successful entry logged, said to screen readers once the focus is back.
     TAnnouncer* EntryAnnouncer = nullptr;
-    QStringList LoggedLines;
+    QStringList EntryLines;
 };
