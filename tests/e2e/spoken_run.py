@@ -7,7 +7,7 @@ whose error box is read with its caption and message and whose Ctrl+C copies the
 box as text; four goods, each confirmed by the lines it logged, once, after the
 focus is back in the price field; the total. Needs spoken_run.sh's session.
 
-Usage: spoken_run.py PROGRAM ORCA_DEBUG_LOG
+Usage: spoken_run.py PROGRAM ORCA_DEBUG_LOG ORCA_PID
 """
 import os
 import re
@@ -15,7 +15,7 @@ import subprocess
 import sys
 import time
 
-PROGRAM, LOG = sys.argv[1], sys.argv[2]
+PROGRAM, LOG, READER = sys.argv[1], sys.argv[2], int(sys.argv[3])
 CEILING = float(os.environ.get("SPOKEN_RUN_CEILING", "60"))
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
 failures = []
@@ -41,6 +41,15 @@ def utterances():
         return []
 
 
+def reader_runs():
+    """Orca is a child of spoken_run.sh, a zombie once it ends until the script reaps it."""
+    try:
+        with open(f"/proc/{READER}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 class Listener:
     """What Orca says from the moment it was last marked."""
 
@@ -60,6 +69,9 @@ class Listener:
             said = self.since()
             if any(wanted(u) for u in said):
                 return said
+            if not reader_runs():
+                print("FAIL: Orca ended (another Orca of this user running?)", file=sys.stderr)
+                sys.exit(1)
             time.sleep(0.05)
         check(False, f"Orca did not say {what}; it said {self.since()}")
         return self.since()

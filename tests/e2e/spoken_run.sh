@@ -19,15 +19,30 @@ mkdir -p "$HOME"
 wm= speech= reader=
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-trap 'kill $reader $speech $wm $bus 2>/dev/null || true' EXIT
+# Orca ends slowly, and refuses to start while another Orca of the same user runs:
+# the next run must not find this one.
+end_all() {
+    if [ -n "$reader" ]; then
+        kill "$reader" 2>/dev/null || true
+        WAIT_CEILING=10 wait_until has_ended "$reader" || kill -KILL "$reader" 2>/dev/null || true
+        wait "$reader" 2>/dev/null || true
+    fi
+    kill $speech $wm $bus 2>/dev/null || true
+}
+trap end_all EXIT
 start_openbox || exit 1
 wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
     { echo "FAIL: no accessibility bus" >&2; exit 1; }
-# No sound card here: speech-dispatcher's dummy output takes the speech.
+# No sound card here: speech-dispatcher's dummy output takes the speech, and plays
+# into ALSA's null device (without a device that opens, it loads no output at all).
 mkdir -p "$HOME/.config/speech-dispatcher"
-printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' >"$HOME/.config/speech-dispatcher/speechd.conf"
+printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' 'AudioOutputMethod "alsa"' \
+    'AudioALSADevice "null"' >"$HOME/.config/speech-dispatcher/speechd.conf"
 speech-dispatcher --run-single --timeout 0 >"$XDG_RUNTIME_DIR/speech.log" 2>&1 &
 speech=$!
+# Orca would start a speech server of its own if it came first.
+wait_until test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+    { echo "FAIL: speech-dispatcher did not start: $(cat "$XDG_RUNTIME_DIR/speech.log")" >&2; exit 1; }
 log=$XDG_RUNTIME_DIR/orca.log
 # Orca itself, with its debug file written line by line: the test reads it as it goes.
 LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8 ORCA_LOG=$log /usr/bin/python3 -c '
@@ -42,6 +57,10 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' >"$XDG_RUNTIME_DIR/orca.out" 2>&1 &
 reader=$!
 status=0
-/usr/bin/python3 "$here/spoken_run.py" "$program" "$log" || status=$?
-[ "$status" -eq 0 ] || cp "$log" "${SPOKEN_RUN_KEEP_LOG:-/dev/null}" || true
+/usr/bin/python3 "$here/spoken_run.py" "$program" "$log" "$reader" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "Orca's own output, last lines:" >&2
+    tail -n 20 "$XDG_RUNTIME_DIR/orca.out" >&2 || true
+    cp "$log" "${SPOKEN_RUN_KEEP_LOG:-/dev/null}" || true
+fi
 exit "$status"
