@@ -38,14 +38,7 @@ for look in "${looks[@]}"; do
     wait_until window_named К-07 || { echo "FAIL ($name): no window" >&2; exit 1; }
     window=$(window_named К-07 | head -n 1)
     wait_until is_active "$window" || { echo "FAIL ($name): the window never became active" >&2; exit 1; }
-    for sale in "12,5 2" "3 10" "7,25 4" "1500 1"; do
-        read -r price quantity <<<"$sale"
-        xdotool type --delay 20 "$price"
-        xdotool key Tab
-        xdotool type --delay 20 "$quantity"
-        xdotool key Tab space
-    done
-    xdotool key Return
+    enter_four_goods_and_total
     wait_until total_is_drawn "$work/$name.png" || { echo "FAIL ($name): no total drawn" >&2; exit 1; }
     /usr/bin/python3 "$here/readable_colours.py" measure "$work/$name.png" "$name" || status=1
     kill "$app"

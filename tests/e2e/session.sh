@@ -68,16 +68,8 @@ run_session() {
 
     # The focus is back on "Ввести!"; Shift+Tab twice reaches the price, whose text is selected.
     xdotool key shift+Tab shift+Tab
-    local sale price quantity
-    for sale in '12,5 2' '3 10' '7,25 4' '1500 1'; do
-        read -r price quantity <<<"$sale"
-        xdotool type --delay 30 "$price"
-        xdotool key Tab
-        xdotool type --delay 30 "$quantity"
-        xdotool key Tab Return
-    done
     # After the fourth good the total button has the focus.
-    xdotool key Return
+    enter_four_goods_and_total
     wait_until total_is_drawn || fail "the total caption was not drawn"
     import -frame -window "$window" "$screenshot"
 

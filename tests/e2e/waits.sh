@@ -38,3 +38,17 @@ start_openbox() {
     return 1
 }
 openbox_started_or_ended() { window_manager_runs || has_ended "$wm"; }
+
+# Types the four goods of the example run into the active window (price, Tab, quantity,
+# Tab, Enter on "Ввести!"), then presses Enter on the total button, which has the focus.
+enter_four_goods_and_total() {
+    local sale price quantity
+    for sale in '12,5 2' '3 10' '7,25 4' '1500 1'; do
+        read -r price quantity <<<"$sale"
+        xdotool type --delay 30 "$price"
+        xdotool key Tab
+        xdotool type --delay 30 "$quantity"
+        xdotool key Tab Return
+    done
+    xdotool key Return
+}

@@ -33,14 +33,7 @@ wait_until is_active "$window" || fail "the window did not become active"
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
 [ "$geometry" = "${width}x${height}" ] || fail "the client is $geometry, not ${width}x${height}"
 
-for sale in '12,5 2' '3 10' '7,25 4' '1500 1'; do
-    read -r price quantity <<<"$sale"
-    xdotool type --delay 30 "$price"
-    xdotool key Tab
-    xdotool type --delay 30 "$quantity"
-    xdotool key Tab Return
-done
-xdotool key Return
+enter_four_goods_and_total
 two_total_lines() {
     import -window "$window" "$work/client.png" &&
         [ "$(/usr/bin/python3 "$here/ink_baselines.py" "$work/client.png" "$left" "$top" "$box_width" "$box_height" |
