@@ -15,7 +15,12 @@ wait_until() {
 has_ended() { [ ! -e "/proc/$1" ] || [ "$(cut -d ' ' -f 3 "/proc/$1/stat")" = Z ]; }
 window_manager_runs() { xdotool get_num_desktops; }
 window_named() { xdotool search --onlyvisible --name "$1"; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# The window manager's active window and the X input focus both: openbox leaves the
+# active window's id in place after that window is gone, and the next program's
+# window may get the same id, so the id alone can claim a window not yet focused.
+is_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
 
 # Starts openbox on the display and waits until it manages it; one that ended at its
 # start (seen on a loaded machine) is started again, three times at most. Sets wm.
