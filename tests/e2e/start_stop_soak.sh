@@ -28,11 +28,19 @@ fail() {
     exit 1
 }
 
+# Whether the close request reached the program or the program hung after it.
+shown_windows() {
+    local shown
+    [ -n "${DISPLAY:-}" ] || { echo "on Wayland"; return; }
+    shown=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l) || shown=0
+    echo "with $shown window(s) still shown"
+}
+
 # Waits up to 5 s for the run to end; its exit code must be the promised one.
 expect_end() {
     local app=$1 expected=$2 what=$3 status=0
     if ! WAIT_CEILING=5 wait_until has_ended "$app"; then
-        echo "FAIL: $what: still running 5 s after it was ended" >&2
+        echo "FAIL: $what: still running 5 s after it was ended, $(shown_windows "$app")" >&2
         kill -KILL "$app" 2>/dev/null || true
         failures=$((failures + 1))
     fi
