@@ -97,4 +97,42 @@ TEST(BreakLongWords, BreaksOnlyInsideWordsLongerThanSixtyUnits) {
     for (const TBreakCase& row : cases) EXPECT_EQ(BreakLongWords(row.Shown), row.Broken) << row.Name;
 }
 
+std::u16string Utf16Of(char32_t code) {
+    if (code < 0x10000) return std::u16string(1, static_cast<char16_t>(code));
+    const char32_t offset = code - 0x10000;
+    return {static_cast<char16_t>(0xD800 + (offset >> 10)), static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
+}
+
+// The first and last code point of every run of characters that belong to the one
+// before them, and the neighbours outside each run that are characters of their own
+// (0x1B00 after 0x1AFF is a Balinese mark, which the runs leave to a break).
+TEST(BreakLongWords, KeepsEveryCombiningCodePointWithItsCharacter) {
+    struct TCodeCase {
+        char32_t Code;
+        bool Extends;
+    };
+    const std::vector<TCodeCase> cases = {
+        {0x02FF, false},  {0x0300, true},   {0x036F, true},   {0x0370, false},  {0x0482, false},
+        {0x0483, true},   {0x0489, true},   {0x048A, false},  {0x0590, false},  {0x0591, true},
+        {0x05BD, true},   {0x05BE, false},  {0x060F, false},  {0x0610, true},   {0x061A, true},
+        {0x061B, false},  {0x064A, false},  {0x064B, true},   {0x065F, true},   {0x0660, false},
+        {0x0E30, false},  {0x0E31, true},   {0x0E32, false},  {0x0E33, false},  {0x0E34, true},
+        {0x0E3A, true},   {0x0E3B, false},  {0x0E46, false},  {0x0E47, true},   {0x0E4E, true},
+        {0x0E4F, false},  {0x1AAF, false},  {0x1AB0, true},   {0x1AFF, true},   {0x1DBF, false},
+        {0x1DC0, true},   {0x1DFF, true},   {0x1E00, false},  {0x200B, false},  {0x200C, true},
+        {0x200D, true},   {0x200E, false},  {0x20CF, false},  {0x20D0, true},   {0x20FF, true},
+        {0x2100, false},  {0xFDFF, false},  {0xFE00, true},   {0xFE0F, true},   {0xFE10, false},
+        {0xFE1F, false},  {0xFE20, true},   {0xFE2F, true},   {0xFE30, false},  {0x1F3FA, false},
+        {0x1F3FB, true},  {0x1F3FF, true},  {0x1F400, false}, {0xE001F, false}, {0xE0020, true},
+        {0xE007F, true},  {0xE0080, false}, {0xE00FF, false}, {0xE0100, true},  {0xE01EF, true},
+        {0xE01F0, false},
+    };
+    const std::u16string word = Repeated(LongestUnbrokenWord, u'x');
+    for (const TCodeCase& row : cases) {
+        const std::u16string code = Utf16Of(row.Code);
+        const std::u16string broken = row.Extends ? word + code + u" y" : word + u' ' + code + u'y';
+        EXPECT_EQ(BreakLongWords(word + code + u'y'), broken) << std::hex << "U+" << static_cast<unsigned>(row.Code);
+    }
+}
+
 }  // namespace

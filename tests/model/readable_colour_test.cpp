@@ -57,11 +57,40 @@ TEST(ReadableColour, KeepsTheHue) {
     }
 }
 
+// Where the lightness changes are equal, or where no lightness reaches the ratio.
+TEST(ReadableColour, DecidesTiesAndUnreachableRatiosByItsRule) {
+    struct TDecidedCase {
+        const char* Name;
+        TColour Preferred;
+        TColour Background;
+        double Minimum;
+        TColour Readable;
+    };
+    const std::vector<TDecidedCase> cases = {
+        // Grey 38 reaches 1.1:1 on itself 0.030 lighter (46) and 0.030 darker (30).
+        {"a tie goes lighter", {38, 38, 38}, {38, 38, 38}, 1.1, {46, 46, 46}},
+        // White reaches 5.9:1 on grey 100 and black 3.5:1; 10:1 is out of reach.
+        {"out of reach, white contrasts more", Maroon, {100, 100, 100}, 10, {255, 255, 255}},
+        // On grey 140 white reaches 3.4:1 and black 6.2:1.
+        {"out of reach, black contrasts more", Maroon, {140, 140, 140}, 10, {0, 0, 0}},
+    };
+    for (const TDecidedCase& row : cases) {
+        EXPECT_EQ(ReadableColour(row.Preferred, row.Background, row.Minimum), row.Readable) << row.Name;
+    }
+}
+
 TEST(ContrastRatio, RunsFromOneToTwentyOne) {
     EXPECT_DOUBLE_EQ(ContrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
     EXPECT_DOUBLE_EQ(ContrastRatio({255, 255, 255}, {0, 0, 0}), 21.0);
     EXPECT_DOUBLE_EQ(ContrastRatio(Maroon, Maroon), 1.0);
     EXPECT_NEAR(ContrastRatio(Maroon, {240, 240, 240}), 9.61, 0.005);
+}
+
+// sRGB's two pieces meet at 0.04045 (channel 10.3): below it a channel is linear,
+// value / 12.92; above, ((value + 0.055) / 1.055) ^ 2.4.
+TEST(ContrastRatio, TakesEachChannelThroughSrgbsTwoPieces) {
+    EXPECT_NEAR(ContrastRatio({10, 10, 10}, {0, 0, 0}), 1.0607, 0.0001);  // (10 / 255 / 12.92 + 0.05) / 0.05
+    EXPECT_NEAR(ContrastRatio({11, 11, 11}, {0, 0, 0}), 1.0669, 0.0001);  // 0.003347 above the join
 }
 
 }  // namespace
