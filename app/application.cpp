@@ -47,8 +47,9 @@ void TApplication::LoadQtTranslation() {
 
 void TApplication::ReadRegionalSettings() { Settings = UserRegionalSettings(); }
 
-// A failure that escapes the handling of any event is shown in the standard error
-// box, and the loop goes on with the next event.
+// The Qt window's one catch point: a failure that escapes the handling of any
+// event, a click's action included (TForm1 runs it as an event of its own), is
+// shown in the standard error box, and the loop goes on with the next event.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
     ShowingFailures([&] { handled = QApplication::notify(receiver, event); },

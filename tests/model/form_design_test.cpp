@@ -1,5 +1,6 @@
 // The designed window: the settings and the controls table, and the field labels' place.
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,29 @@ TEST(FieldLabelPlace, ThreePixelsLeftOfTheFieldAndCentredTruncating) {
         {"a label far taller", {20, 10, 10, 21}, {5, 30}, {12, 6}},
     };
     for (const TCase& row : cases) EXPECT_EQ(FieldLabelPlace(row.Field, row.Label), row.Place) << row.Name;
+}
+
+}  // namespace
+
+namespace {
+
+// An operation on a control of the wrong kind is a fault of the program, named in the box.
+TEST(DesignOfKind, GivesTheRowOrNamesTheWrongKind) {
+    EXPECT_EQ(DesignOfKind(TControl::Memo1, TControlKind::Memo).Identifier, "Memo1");
+    EXPECT_EQ(DesignOfKind(TControl::LabeledEdit2, TControlKind::LabeledEdit).Identifier, "LabeledEdit2");
+    const std::vector<std::pair<std::pair<TControl, TControlKind>, std::string_view>> refused = {
+        {{TControl::Label2, TControlKind::LabeledEdit}, "Label2 is not an entry field"},
+        {{TControl::LabeledEdit1, TControlKind::Label}, "LabeledEdit1 is not a label"},
+        {{TControl::Button1, TControlKind::Memo}, "Button1 is not a text pane"},
+    };
+    for (const auto& [call, message] : refused) {
+        try {
+            (void)DesignOfKind(call.first, call.second);
+            ADD_FAILURE() << message;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
 }
 
 }  // namespace

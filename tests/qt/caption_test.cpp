@@ -7,6 +7,7 @@
 #include "test_support.h"
 #include "ui/model/readable_colour.h"
 #include "ui/qt/caption.h"
+#include "ui/qt/colour_conversion.h"
 #include "ui/qt/window_fonts.h"
 
 namespace {

@@ -121,6 +121,28 @@ TEST_F(FormTest, ComingBackToTheWindowFocusesTheRecordedOrElseTheFirstControl) {
     EXPECT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
 }
 
+// Coming back to the window is no entering of the field: what the user had
+// selected stays selected, and so does a caret with nothing selected.
+TEST_F(FormTest, ComingBackToTheWindowKeepsTheFieldsSelection) {
+    QWidget other;
+    const auto switchAwayAndBack = [&] {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        Form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
+    };
+    Type("12,5");
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    switchAwayAndBack();
+    EXPECT_EQ(Form.LabeledEdit1->selectedText(), u"5");
+    Key(Qt::Key_End);
+    switchAwayAndBack();
+    EXPECT_FALSE(Form.LabeledEdit1->hasSelectedText());
+    EXPECT_EQ(Form.LabeledEdit1->cursorPosition(), 4);
+}
+
 TEST_F(FormTest, MovingTheFocusToAControlThatCannotTakeItChangesNothing) {
     Click(Form.Button2);
     Form.Button1->setFocus();

@@ -129,7 +129,7 @@ TEST(Form1Win32Behaviour, TheFocusErrorAfterAnEarlyTotalEndsInTheLogPane) {
     TForm1 form(Example);
     ShowActive(form);
     Enter(form, L"1", L"1");
-    form.Button2Click();
+    Click(form, TControl::Button2);
     Enter(form, L"2", L"1");
     Enter(form, L"3", L"1");
     const TShownBox box = BoxShownBy([&] { Enter(form, L"4", L"1"); });

@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "ui/model/density.h"
-#include "ui/win32/controls.h"
+#include "ui/win32/fonts.h"
 #include "ui/win32/form1.h"
 
 namespace {

@@ -51,10 +51,16 @@ std::wstring LogText(const TForm1& form) {
     return text;
 }
 
+void Click(TForm1& form, TControl button) {
+    const HWND handle = form.ControlHandle(button);
+    SendMessageW(form.WindowHandle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(handle), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(handle));
+}
+
 void Enter(TForm1& form, const wchar_t* price, const wchar_t* quantity) {
     SetWindowTextW(form.ControlHandle(TControl::LabeledEdit1), price);
     SetWindowTextW(form.ControlHandle(TControl::LabeledEdit2), quantity);
-    form.Button1Click();
+    Click(form, TControl::Button1);
 }
 
 void PressKey(TForm1& form, WPARAM key, bool shift) {

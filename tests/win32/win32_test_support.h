@@ -24,6 +24,9 @@ private:
 
 std::wstring LogText(const TForm1& form);
 
+// A button's click notice to the form (WM_COMMAND, BN_CLICKED), as the button sends it.
+void Click(TForm1& form, TControl button);
+
 // The price and quantity typed into the fields, then "Ввести!" clicked.
 void Enter(TForm1& form, const wchar_t* price, const wchar_t* quantity);
 

@@ -1,8 +1,11 @@
-// The one place where a failure that escapes the handling of a message (a click
-// action or any other) is caught: its whole message goes to the window's standard
-// error box, and the window goes on with the next message. The program's own
-// errors carry their whole message, NUL characters of a quoted text included,
-// which what() would cut at the first of them.
+// How a window catches a failure that escapes the handling of a message (a click
+// action or any other): its whole message goes to the window's standard error
+// box, and the window goes on with the next message. Each window does it in one
+// place: the Qt window in TApplication::notify (app/application.cpp), around every
+// event; the Win32 window in TForm1::Procedure (ui/win32/form1.cpp), around every
+// message of the form, and the application window in its own procedure. The
+// program's own errors carry their whole message, NUL characters of a quoted text
+// included, which what() would cut at the first of them.
 //
 //   ShowingFailures([] { throw EConvertError("'x' is not a valid floating point value"); }, show)
 //     -> show("'x' is not a valid floating point value")

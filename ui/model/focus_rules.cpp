@@ -30,6 +30,11 @@ std::optional<TControl> NextInTabOrder(std::optional<TControl> recorded, bool fo
     return std::nullopt;
 }
 
+TFocusKey FocusKeyOf(int code, std::span<const TFocusKeyCode> codes) {
+    const auto found = std::find_if(codes.begin(), codes.end(), [code](const TFocusKeyCode& row) { return row.Code == code; });
+    return found != codes.end() ? found->Key : TFocusKey::Other;
+}
+
 TKeyEffect FocusKeyEffect(TFocusKey key, TKeyModifiers modifiers, bool onButton) {
     if (modifiers.Control || modifiers.Alt) return TKeyEffect::None;
     if (key == TFocusKey::Tab) return modifiers.Shift ? TKeyEffect::PreviousControl : TKeyEffect::NextControl;

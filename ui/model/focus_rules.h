@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "ledger/sales_window.h"
 
@@ -34,6 +35,15 @@ std::optional<TControl> NextInTabOrder(std::optional<TControl> recorded, bool fo
                                        const TCanTakeFocus& canTakeFocus);
 
 enum class TFocusKey { Tab, Enter, Left, Right, Up, Down, Other };
+
+// A window system's code for one of the keys above; FocusKeyOf reads a table of them,
+// and any code not in it is TFocusKey::Other.
+//   FocusKeyOf(VK_RETURN, {{VK_TAB, Tab}, {VK_RETURN, Enter}}) -> Enter
+struct TFocusKeyCode {
+    int Code;
+    TFocusKey Key;
+};
+TFocusKey FocusKeyOf(int code, std::span<const TFocusKeyCode> codes);
 
 struct TKeyModifiers {
     bool Shift = false;

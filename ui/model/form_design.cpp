@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -22,6 +23,14 @@ const TControlDesign& ControlDesign(TControl control) {
         if (design.Name == control) return design;
     }
     throw std::invalid_argument("no such control");
+}
+
+const TControlDesign& DesignOfKind(TControl control, TControlKind kind) {
+    const TControlDesign& design = ControlDesign(control);
+    if (design.Kind == kind) return design;
+    constexpr std::string_view KindNames[] = {"a picture", "a label", "an entry field", "a button", "a text pane"};
+    throw std::invalid_argument(std::string(design.Identifier) + " is not " +
+                                std::string(KindNames[static_cast<std::size_t>(kind)]));
 }
 
 TPoint FieldLabelPlace(const TBox& field, const TExtent& label) {

@@ -87,6 +87,12 @@ inline constexpr std::array<TControlDesign, 8> Form1Controls = {{
 
 const TControlDesign& ControlDesign(TControl control);
 
+// The design of a control that an operation needs to be of one kind (a field's text
+// is read only from an entry field); std::invalid_argument for any other control.
+//   DesignOfKind(TControl::Memo1, TControlKind::Memo) -> Memo1's row
+//   DesignOfKind(TControl::Label2, TControlKind::LabeledEdit) -> throws "Label2 is not an entry field"
+const TControlDesign& DesignOfKind(TControl control, TControlKind kind);
+
 // The controls that take the focus, by their tab order.
 inline constexpr std::array<TControl, 5> Form1TabOrder = {TControl::LabeledEdit1, TControl::LabeledEdit2,
                                                           TControl::Button1, TControl::Button2, TControl::Memo1};

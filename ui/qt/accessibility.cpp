@@ -6,7 +6,8 @@
 #include <limits>
 
 #include "ui/qt/caption.h"
-#include "ui/qt/controls.h"
+#include "ui/qt/image.h"
+#include "ui/qt/label.h"
 
 namespace {
 

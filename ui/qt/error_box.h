@@ -7,14 +7,7 @@
 #include <QString>
 #include <string>
 
-#include "ui/model/failure.h"
-
 // Resets the floating-point environment, then shows the message in a critical
-// box and waits for the user.
+// box and waits for the user. The window's one catch point, TApplication::notify,
+// shows every failure here.
 void ShowErrorBox(const std::string& message);
-
-// Runs a click action; what escapes it goes to the standard error box.
-template <typename Action>
-void RunAction(Action&& action) noexcept {
-    ShowingFailures(action, [](const std::string& message) { ShowErrorBox(message); });
-}

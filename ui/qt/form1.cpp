@@ -1,6 +1,7 @@
 #include "ui/qt/form1.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <stdexcept>
 
@@ -9,7 +10,7 @@
 #include "ui/model/form_design.h"
 #include "ui/model/readable_colour.h"
 #include "ui/qt/accessibility.h"
-#include "ui/qt/error_box.h"
+#include "ui/qt/colour_conversion.h"
 #include "ui/qt/program_resources.h"
 #include "ui/qt/window_fonts.h"
 
@@ -40,6 +41,15 @@ Qt::Alignment Alignment(TTextAlignment alignment) {
 }
 
 void Place(QWidget& widget, const TBox& box) { widget.setGeometry(box.Left, box.Top, box.Width, box.Height); }
+
+const QEvent::Type ActionEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class TActionEvent : public QEvent {
+public:
+    explicit TActionEvent(std::function<void()> action) : QEvent(ActionEventType), Action(std::move(action)) {}
+
+    std::function<void()> Action;
+};
 
 }  // namespace
 
@@ -130,6 +140,11 @@ void TForm1::Button2Click() {
     RunAction([this] { SalesLedger.Button2Click(*this); });
 }
 
+void TForm1::RunAction(std::function<void()> action) {
+    TActionEvent event(std::move(action));
+    QCoreApplication::sendEvent(this, &event);
+}
+
 QWidget* TForm1::Control(TControl control) const {
     switch (control) {
     case TControl::Image1: return Image1;
@@ -145,8 +160,7 @@ QWidget* TForm1::Control(TControl control) const {
 }
 
 TLabeledEdit* TForm1::Field(TControl field) const {
-    if (ControlDesign(field).Kind != TControlKind::LabeledEdit) throw std::invalid_argument("not an entry field");
-    return static_cast<TLabeledEdit*>(Control(field));
+    return static_cast<TLabeledEdit*>(Control(DesignOfKind(field, TControlKind::LabeledEdit).Name));
 }
 
 std::string TForm1::FieldText(TControl field) const { return Field(field)->text().toStdString(); }
@@ -162,16 +176,12 @@ void TForm1::ClearField(TControl field) {
 }
 
 void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
-    if (ControlDesign(pane).Kind != TControlKind::Memo) throw std::invalid_argument("not a text pane");
-    QStringList texts;
-    for (const std::string& line : lines) texts.append(QString::fromStdString(line));
-    Memo1->AppendLines(texts);
-    EntryLines.append(texts);
+    static_cast<TMemo*>(Control(DesignOfKind(pane, TControlKind::Memo).Name))->AppendLines(lines);
+    for (const std::string& line : lines) EntryLines.append(QString::fromStdString(line));
 }
 
 void TForm1::SetCaption(TControl label, const std::string& caption) {
-    if (ControlDesign(label).Kind != TControlKind::Label) throw std::invalid_argument("not a label");
-    static_cast<TLabel*>(Control(label))->SetCaption(QString::fromStdString(caption));
+    static_cast<TLabel*>(Control(DesignOfKind(label, TControlKind::Label).Name))->SetCaption(QString::fromStdString(caption));
 }
 
 // Qt would hand the focus of a disabled control on to the next one; the form takes it.
@@ -204,6 +214,10 @@ bool TForm1::CanTakeFocus(TControl control) const {
 }
 
 bool TForm1::event(QEvent* event) {
+    if (event->type() == ActionEventType) {
+        static_cast<TActionEvent*>(event)->Action();
+        return true;
+    }
     if (event->type() == QEvent::WindowActivate && RecordedControl() == nullptr) {
         if (const auto first = FocusOnActivation(std::nullopt, [this](TControl c) { return CanTakeFocus(c); })) {
             Control(*first)->setFocus(Qt::OtherFocusReason);

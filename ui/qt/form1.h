@@ -3,6 +3,10 @@
 // window model's design and fitted to the screen's density by its rule, with the
 // ledger whose actions the buttons start.
 //
+// Failures: a click's action runs as an event of the form's own, so what escapes
+// it reaches the one catch point of the window, TApplication::notify, as a
+// failure in any other event does; no slot lets a throw out, as Qt requires.
+//
 // Focus: the window's recorded control is Qt's focus widget of the window;
 // when the form itself holds the focus, no control is recorded. Where it goes
 // is the model's focus rules.
@@ -10,12 +14,17 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "ledger/sales_ledger.h"
 #include "ledger/sales_window.h"
 #include "ui/qt/accessibility.h"
-#include "ui/qt/controls.h"
+#include "ui/qt/button.h"
+#include "ui/qt/image.h"
+#include "ui/qt/label.h"
+#include "ui/qt/labeled_edit.h"
+#include "ui/qt/memo.h"
 
 class TForm1 : public QWidget, public TSalesWindow {
     Q_OBJECT
@@ -56,6 +65,7 @@ protected:
 
 private:
     void CreateControls(const TRegionalSettings& settings);
+    void RunAction(std::function<void()> action);
     QWidget* Control(TControl control) const;
     TLabeledEdit* Field(TControl field) const;
     std::optional<TControl> Recorded() const;

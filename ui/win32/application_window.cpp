@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "ui/win32/controls.h"
+#include "ui/win32/window_class.h"
 #include "ui/win32/error_box.h"
 
 namespace {

@@ -1,12 +1,17 @@
 #include "ui/win32/form1.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "ui/model/density.h"
 #include "ui/model/focus_rules.h"
+#include "ui/model/log_insertion.h"
 #include "ui/win32/application_window.h"
-#include "ui/win32/controls.h"
 #include "ui/win32/error_box.h"
+#include "ui/win32/fonts.h"
+#include "ui/win32/label.h"
+#include "ui/win32/picture.h"
+#include "ui/win32/window_class.h"
 #include "ui/win32/wide_text.h"
 
 namespace {
@@ -19,17 +24,21 @@ UINT TaskbarCreatedMessage() {
     return message;
 }
 
-TFocusKey FocusKey(WPARAM key) {
-    switch (key) {
-    case VK_TAB: return TFocusKey::Tab;
-    case VK_RETURN: return TFocusKey::Enter;
-    case VK_LEFT: return TFocusKey::Left;
-    case VK_RIGHT: return TFocusKey::Right;
-    case VK_UP: return TFocusKey::Up;
-    case VK_DOWN: return TFocusKey::Down;
-    default: return TFocusKey::Other;
-    }
+// A key the window handles itself goes through the form's procedure, and so
+// through its one catch; the answer tells whether the key was used.
+UINT FocusKeyMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TForm1.FocusKey");
+    return message;
 }
+
+constexpr std::array<TFocusKeyCode, 6> Win32FocusKeys = {{
+    {VK_TAB, TFocusKey::Tab},
+    {VK_RETURN, TFocusKey::Enter},
+    {VK_LEFT, TFocusKey::Left},
+    {VK_RIGHT, TFocusKey::Right},
+    {VK_UP, TFocusKey::Up},
+    {VK_DOWN, TFocusKey::Down},
+}};
 
 }  // namespace
 
@@ -38,7 +47,7 @@ TForm1::TForm1(const TRegionalSettings& settings, HWND owner) : SalesLedger(sett
     static const bool registered =
         RegisterWindowClass(FormClass, Procedure, LoadIconW(instance, L"MAINICON"),
                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)) &&
-        RegisterControlClasses();
+        RegisterLabelClass() && RegisterPictureClass();
     if (!registered) throw std::runtime_error("the window classes could not be registered");
 
     // The window font follows the screen's density, then the layout the font's "0".
@@ -165,6 +174,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     default:
         if (message == TaskbarCreatedMessage() && SettingsChanged) SettingsChanged();
+        if (message == FocusKeyMessage()) return HandleFocusKey(wParam, reinterpret_cast<HWND>(lParam)) ? 1 : 0;
         break;
     }
     return DefWindowProcW(Window, message, wParam, lParam);
@@ -172,18 +182,19 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool TForm1::HandleKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || (message.hwnd != Window && !IsChild(Window, message.hwnd))) return false;
+    return SendMessageW(Window, FocusKeyMessage(), message.wParam, reinterpret_cast<LPARAM>(message.hwnd)) != 0;
+}
+
+bool TForm1::HandleFocusKey(WPARAM key, HWND target) {
     const TKeyModifiers modifiers = {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
-    const bool onButton = IsButton(ControlOf(message.hwnd));
-    bool handled = true;
-    ShowingFailuresInTheErrorBox([&] {
-        switch (FocusKeyEffect(FocusKey(message.wParam), modifiers, onButton)) {
-        case TKeyEffect::PressButton: SendMessageW(message.hwnd, BM_CLICK, 0, 0); break;
-        case TKeyEffect::NextControl: MoveInTabOrder(true); break;
-        case TKeyEffect::PreviousControl: MoveInTabOrder(false); break;
-        case TKeyEffect::None: handled = false; break;
-        }
-    });
-    return handled;
+    const bool onButton = IsButton(ControlOf(target));
+    switch (FocusKeyEffect(FocusKeyOf(static_cast<int>(key), Win32FocusKeys), modifiers, onButton)) {
+    case TKeyEffect::PressButton: SendMessageW(target, BM_CLICK, 0, 0); return true;
+    case TKeyEffect::NextControl: MoveInTabOrder(true); return true;
+    case TKeyEffect::PreviousControl: MoveInTabOrder(false); return true;
+    case TKeyEffect::None: return false;
+    }
+    return false;
 }
 
 void TForm1::MoveInTabOrder(bool forward) {
@@ -216,26 +227,21 @@ bool TForm1::CanTakeFocus(TControl control) const {
 }
 
 std::string TForm1::FieldText(TControl field) const {
-    if (ControlDesign(field).Kind != TControlKind::LabeledEdit) throw std::invalid_argument("not an entry field");
-    return Utf8(WindowText(ControlHandle(field)));
+    return Utf8(WindowText(ControlHandle(DesignOfKind(field, TControlKind::LabeledEdit).Name)));
 }
 
 void TForm1::ClearField(TControl field) {
-    if (ControlDesign(field).Kind != TControlKind::LabeledEdit) throw std::invalid_argument("not an entry field");
-    SetWindowTextW(ControlHandle(field), L"");
-    SendMessageW(ControlHandle(field), EM_EMPTYUNDOBUFFER, 0, 0);
+    const HWND edit = ControlHandle(DesignOfKind(field, TControlKind::LabeledEdit).Name);
+    SetWindowTextW(edit, L"");
+    SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
-// Line by line, each would follow a line break, or be followed by one after text that
-// ends with a line break: the lines joined, with the break at the one end or the other.
 void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
-    if (ControlDesign(pane).Kind != TControlKind::Memo) throw std::invalid_argument("not a text pane");
-    const HWND memo = ControlHandle(pane);
-    std::wstring joined;
-    for (const std::string& line : lines) joined += (joined.empty() ? L"" : L"\r\n") + Wide(line);
+    const HWND memo = ControlHandle(DesignOfKind(pane, TControlKind::Memo).Name);
     const std::wstring text = WindowText(memo);
-    const bool atLineStart = text.empty() || text.back() == L'\n';
-    const std::wstring inserted = atLineStart ? joined + L"\r\n" : L"\r\n" + joined;
+    const std::optional<char16_t> lastUnit =
+        text.empty() ? std::nullopt : std::optional<char16_t>(static_cast<char16_t>(text.back()));
+    const std::wstring inserted = Wide(LogInsertion(lines, LogEndAfter(lastUnit), "\r\n"));
     const auto end = static_cast<WPARAM>(text.size());
     SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(inserted.c_str()));
@@ -243,8 +249,7 @@ void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
 }
 
 void TForm1::SetCaption(TControl label, const std::string& caption) {
-    if (ControlDesign(label).Kind != TControlKind::Label) throw std::invalid_argument("not a label");
-    SetLabelCaption(ControlHandle(label), Wide(caption));
+    SetLabelCaption(ControlHandle(DesignOfKind(label, TControlKind::Label).Name), Wide(caption));
 }
 
 // Windows would leave the focus on a disabled control; here the window takes it, so no
@@ -267,10 +272,7 @@ void TForm1::MoveFocus(TControl control) {
     if (GetActiveWindow() == Window) FocusByKeyboard(*target);
 }
 
-void TForm1::Button1Click() {
-    ShowingFailuresInTheErrorBox([this] { SalesLedger.Button1Click(*this); });
-}
+// Run by the form's procedure on the button's click notice, inside its one catch.
+void TForm1::Button1Click() { SalesLedger.Button1Click(*this); }
 
-void TForm1::Button2Click() {
-    ShowingFailuresInTheErrorBox([this] { SalesLedger.Button2Click(*this); });
-}
+void TForm1::Button2Click() { SalesLedger.Button2Click(*this); }

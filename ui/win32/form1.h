@@ -2,6 +2,9 @@
 // design, fitted to the screen's density by its rule, carrying the same ledger as
 // the Qt window. Texts are UTF-16 at the system's calls and UTF-8 inside.
 //
+// Failures: every message of the form, a click's action and a key the window
+// handles itself included, is handled inside TForm1::Procedure's one catch.
+//
 // Focus: while the window is active the recorded control is the one with the
 // keyboard focus; on deactivation it is kept, and given back on activation by the
 // model's focus rules. Tab, Shift+Tab and, on a button, the arrow keys move it;
@@ -45,9 +48,6 @@ public:
     void DisableControl(TControl control) override;
     void MoveFocus(TControl control) override;
 
-    void Button1Click();
-    void Button2Click();
-
     // Called on the system's settings-change broadcast and when a new taskbar appears.
     std::function<void()> SettingsChanged;
 
@@ -55,6 +55,10 @@ private:
     static constexpr std::size_t Index(TControl control) { return static_cast<std::size_t>(control); }
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool HandleFocusKey(WPARAM key, HWND target);
+    // The click actions, started by the buttons' click notices (WM_COMMAND).
+    void Button1Click();
+    void Button2Click();
     void CreateControls(const TFittedLayout& layout);
     std::optional<TControl> ControlOf(HWND window) const;
     std::optional<TControl> RecordedControl() const;

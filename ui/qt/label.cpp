@@ -1,0 +1,62 @@
+#include "ui/qt/label.h"
+
+#include <QAccessible>
+#include <QPainter>
+
+#include "ui/model/readable_colour.h"
+#include "ui/qt/caption.h"
+#include "ui/qt/colour_conversion.h"
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
+
+void TLabel::SetCaption(const QString& caption) {
+    CaptionText = caption;
+    AdjustSize();
+    update();
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (Announces && !caption.isEmpty()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+void TLabel::SetAlignment(Qt::Alignment alignment) {
+    HorizontalAlignment = alignment;
+    update();
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+    Wrapping = wordWrap;
+    update();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    AutoSize = autoSize;
+    AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+    if (AutoSize) resize(CaptionExtent(CaptionText, fontMetrics()));
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QWidget* form = parentWidget() != nullptr ? parentWidget() : this;
+    const QColor background = form->palette().color(QPalette::Window);
+    painter.fillRect(rect(), background);
+    if (isEnabled()) {
+        DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping, palette().color(QPalette::WindowText));
+        return;
+    }
+    const QColor ink = QtColour(ReadableColour(ModelColour(palette().color(QPalette::Active, QPalette::Dark)),
+                                               ModelColour(background), DrawnDisabledTextContrast));
+    DrawCaption(painter, rect().translated(1, 1), CaptionText, HorizontalAlignment, Wrapping,
+                palette().color(QPalette::Active, QPalette::Light));
+    DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping, ink);
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) AdjustSize();
+    QLabel::changeEvent(event);
+}

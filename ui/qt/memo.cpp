@@ -1,0 +1,51 @@
+#include "ui/qt/memo.h"
+
+#include <QTextBlock>
+#include <optional>
+
+#include "ui/model/log_insertion.h"
+
+TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    KeepLinesOneCellApart();
+}
+
+void TMemo::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) KeepLinesOneCellApart();
+}
+
+// Each new line takes the format of the line it is made from, so all lines have it.
+// (A line with a character taller than the cell, from another face, grows.)
+void TMemo::KeepLinesOneCellApart() {
+    QTextBlockFormat pitch;
+    pitch.setLineHeight(QFontMetrics(font()).height(), QTextBlockFormat::MinimumHeight);
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(pitch);
+    document()->setUndoRedoEnabled(undo);
+}
+
+// The program's lines are no edit of the user's: undo must never take them back,
+// so the insertion bypasses the undo stack (and ends what could be undone before it).
+// The pane's paragraphs are its lines; an empty last one is the start of a line.
+void TMemo::AppendLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    const QString lastLine = cursor.block().text();
+    const std::optional<char16_t> lastUnit =
+        lastLine.isEmpty() ? std::nullopt : std::optional<char16_t>(lastLine.back().unicode());
+    cursor.insertText(QString::fromStdString(LogInsertion(lines, LogEndAfter(lastUnit), "\n")));
+    document()->setUndoRedoEnabled(true);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}

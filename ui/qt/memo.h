@@ -1,0 +1,24 @@
+// The log pane: plain text, word wrap, no scroll bars, Tab leaves it. Every
+// display line, a wrapped one's continuations too, is one text cell of its font
+// (ascent and descent) below the last: Qt's own panes let the lines of one
+// paragraph closer where the face's line spacing is less than its cell.
+#pragma once
+
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+class TMemo : public QTextEdit {
+public:
+    explicit TMemo(QWidget* parent);
+
+    // The lines (UTF-8) go to the very end by the window model's rule, in one edit;
+    // the caret behind them is scrolled into view.
+    void AppendLines(const std::vector<std::string>& lines);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void KeepLinesOneCellApart();
+};

@@ -1,0 +1,53 @@
+#include "ui/win32/picture.h"
+
+#include <oleacc.h>
+
+#include "ui/win32/accessible_object.h"
+#include "ui/win32/picture_decoding.h"
+#include "ui/win32/window_class.h"
+
+namespace {
+
+LRESULT CALLBACK ImageProcedure(HWND image, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC context = BeginPaint(image, &paint);
+        RECT box;
+        GetClientRect(image, &box);
+        if (auto* bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(image, GWLP_USERDATA))) {
+            HDC source = CreateCompatibleDC(context);
+            const HGDIOBJ previous = SelectObject(source, bitmap);
+            BITMAP size{};
+            GetObjectW(bitmap, sizeof size, &size);
+            SetStretchBltMode(context, HALFTONE);
+            StretchBlt(context, 0, 0, box.right, box.bottom, source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+            SelectObject(source, previous);
+            DeleteDC(source);
+        }
+        EndPaint(image, &paint);
+        return 0;
+    }
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        wchar_t description[256] = L"";
+        GetWindowTextW(image, description, 256);
+        return AccessibleClientObject(image, wParam, description, ROLE_SYSTEM_GRAPHIC);
+    }
+    if (message == WM_NCDESTROY) {
+        if (auto* bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(image, GWLP_USERDATA))) DeleteObject(bitmap);
+    }
+    return DefWindowProcW(image, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool RegisterPictureClass() {
+    static const bool registered = RegisterWindowClass(ImageClass, ImageProcedure, nullptr, nullptr);
+    return registered;
+}
+
+HWND CreatePicture(HWND parent, const TBox& box, const std::wstring& description) {
+    HWND image = CreateChildWindow(parent, ImageClass, box);
+    SetWindowTextW(image, description.c_str());
+    SetWindowLongPtrW(image, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(LaptopPicture()));
+    return image;
+}
