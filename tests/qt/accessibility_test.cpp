@@ -1,6 +1,8 @@
 // What a screen reader learns of the window and every control.
 #include <QAccessible>
+#include <vector>
 
+#include "heard_notifications.h"
 #include "test_support.h"
 
 namespace {
@@ -73,4 +75,27 @@ TEST_F(FormTest, TheTotalIsTheCaptionsNameWithItsLineBreak) {
     const TAccessibleControl total = Accessible(Form.Label2);
     EXPECT_EQ(total.Name, QStringLiteral("Всього продано товарів\nна суму 0,00 грн."));
     EXPECT_EQ(total.Description, QStringLiteral("Загальна сума"));
+}
+
+// After each entry the lines it logged, that entry's alone, are said once; a refused
+// entry says none; the total is said when it appears.
+TEST_F(FormTest, EachEntryAnnouncesTheLinesItLoggedOnce) {
+    using TSaid = std::vector<QString>;
+    THeardNotifications screenReader;
+    TypeSale("12,5", "2");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(screenReader.Take(), TSaid{"Товар - гумка\nЦіна - 12,50 грн.\nКількість - 2"});
+
+    TypeSale("abc", "1");
+    ASSERT_TRUE(RunExpectingBox([&] { Key(Qt::Key_Return); }));
+    EXPECT_EQ(screenReader.Take(), TSaid{}) << "a refused entry";
+
+    Click(Form.LabeledEdit1);
+    Form.LabeledEdit1->selectAll();
+    TypeSale("3", "10");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(screenReader.Take(), TSaid{"Товар - олівець\nЦіна - 3,00 грн.\nКількість - 10"});
+
+    Click(Form.Button2);
+    EXPECT_EQ(screenReader.Take(), TSaid{"Всього продано товарів\nна суму 55,00 грн."});
 }
