@@ -213,17 +213,22 @@ TEST_P(LogPitchTest, EveryInkLineOfTheLogIsOneCellBelowTheLastOne) {
 }
 
 // What a magnifier or screen reader learns of each display line's place: the top
-// of its first character, one cell of the window font below the last line's, at
-// every density.
-TEST_P(LogPitchTest, EveryDisplayLineIsOneCellBelowTheLastOne) {
-    EnterSales();
-    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(Form.Memo1)->textInterface();
-    ASSERT_NE(text, nullptr);
+// of its first character.
+std::vector<int> DisplayLineTops(QWidget* pane) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(pane)->textInterface();
     std::vector<int> tops;
+    if (text == nullptr) return tops;
     for (int at = 0; at < text->characterCount(); ++at) {
         const int top = text->characterRect(at).top();
         if (tops.empty() || top > tops.back()) tops.push_back(top);
     }
+    return tops;
+}
+
+// Each display line one cell of the window font below the last line, at every density.
+TEST_P(LogPitchTest, EveryDisplayLineIsOneCellBelowTheLastOne) {
+    EnterSales();
+    const std::vector<int> tops = DisplayLineTops(Form.Memo1);
     ASSERT_GE(tops.size(), LogLines().size());
     const int cell = QFontMetrics(Form.Memo1->font()).height();
     EXPECT_EQ(Differences(tops), std::vector<int>(tops.size() - 1, cell)) << "at " << Form.logicalDpiY() << " dpi";
@@ -236,6 +241,31 @@ INSTANTIATE_TEST_SUITE_P(
                       TPitchCase{"NoGroupMark", {{"12,5", "2"}, {"3", "10"}}},
                       TPitchCase{"WrappedPrices", {{"123456", "1"}, {"7,25", "4"}, {"9999999", "2"}}}),
     [](const auto& row) { return std::string(row.param.Name); });
+
+// A line holding a character from a taller face (DejaVu Sans' snowman: 14 px at
+// 11 px) grows rather than cut it. After the font changes, the cell is the new
+// font's, for wrapped lines too (20 px: a cell of 21, the face's own spacing 20).
+TEST_F(FormTest, TheLogsPitchGrowsForATallerCharacterAndFollowsTheFont) {
+    TSalesWindow& window = Form;
+    window.AppendLines(TControl::Memo1, {"a\u2603b", "x", "y"});
+    const int cell = QFontMetrics(Form.Memo1->font()).height();
+    const std::vector<int> pitches = Differences(DisplayLineTops(Form.Memo1));
+    ASSERT_EQ(pitches.size(), 2U);
+    EXPECT_GT(pitches[0], cell) << "the snowman's line was not let grow";
+    EXPECT_EQ(pitches[1], cell);
+
+    QFont larger = Form.Memo1->font();
+    larger.setPixelSize(20);
+    Form.Memo1->setFont(larger);
+    window.AppendLines(TControl::Memo1, {"Ціна - 123 456 789,00 грн.", "z"});
+    const int largerCell = QFontMetrics(larger).height();
+    ASSERT_NE(largerCell, QFontMetrics(larger).lineSpacing()) << "the face's own spacing would pass for the cell";
+    std::vector<int> largerPitches = Differences(DisplayLineTops(Form.Memo1));
+    ASSERT_GE(largerPitches.size(), 5U) << "the price did not wrap";
+    EXPECT_GE(largerPitches.front(), largerCell);
+    largerPitches.erase(largerPitches.begin());
+    EXPECT_EQ(largerPitches, std::vector<int>(largerPitches.size(), largerCell));
+}
 
 // The total's two lines advance one 16-px cell, so a blank row parts them.
 TEST_F(FormTest, TheTotalsTwoLinesDoNotTouch) {
