@@ -12,7 +12,21 @@
 
 namespace {
 
-bool TahomaInstalled() { return QFontInfo(WindowFont()).family() == u"Tahoma"; }
+// The design's places and cells are Tahoma's. The suite's set-up installs it
+// (fonts-wine, tools/install-packages); without it these tests fail, saying so.
+::testing::AssertionResult TahomaInstalled() {
+    const QString face = QFontInfo(WindowFont()).family();
+    if (face == u"Tahoma") return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window font is " << face.toStdString()
+                                         << ", not Tahoma: install fonts-wine (bash tools/install-packages)";
+}
+
+// The pixel rows of these tests are those of 96 dpi (the window at other densities
+// has a test run of its own, qt_window_at_144_dpi).
+::testing::AssertionResult At96Dpi(const QWidget& form) {
+    if (form.logicalDpiY() == 96) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the screen is at " << form.logicalDpiY() << " dpi, not 96";
+}
 
 }  // namespace
 
@@ -51,9 +65,8 @@ TEST_F(FormTest, UsesTheWindowFontsAndColours) {
     EXPECT_TRUE(Form.Label2->font().bold());
     EXPECT_EQ(Form.Label2->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     EXPECT_EQ(Form.palette().color(QPalette::Window), Form.palette().color(QPalette::Button));
-    if (TahomaInstalled()) {
-        EXPECT_EQ(QFontInfo(Form.Label2->font()).family(), u"Tahoma");
-    }
+    ASSERT_TRUE(TahomaInstalled());
+    EXPECT_EQ(QFontInfo(Form.Label2->font()).family(), u"Tahoma");
 }
 
 namespace {
@@ -100,10 +113,9 @@ TEST_F(FormTest, PlacesTheFieldLabelsByTheirRule) {
         EXPECT_EQ(label->geometry().right() + 1, field->x() - 3);
         EXPECT_EQ(label->y(), field->y() + (field->height() - label->height()) / 2);
     }
-    if (TahomaInstalled()) {
-        EXPECT_EQ(Form.LabeledEdit1->EditLabel()->geometry(), QRect(117, 49, 67, 13));
-        EXPECT_EQ(Form.LabeledEdit2->EditLabel()->geometry(), QRect(133, 76, 48, 13));
-    }
+    ASSERT_TRUE(TahomaInstalled());
+    EXPECT_EQ(Form.LabeledEdit1->EditLabel()->geometry(), QRect(117, 49, 67, 13));
+    EXPECT_EQ(Form.LabeledEdit2->EditLabel()->geometry(), QRect(133, 76, 48, 13));
 }
 
 namespace {
@@ -161,7 +173,8 @@ std::vector<int> Differences(const std::vector<int>& rows) {
 
 // The window face's cell: "0" is 13 px high at 11 px, the fields are the cell plus 8.
 TEST_F(FormTest, TheWindowFontHasTheThirteenPixelTextCell) {
-    if (!TahomaInstalled()) GTEST_SKIP() << "no Tahoma: the fall-back face has cells of its own";
+    ASSERT_TRUE(TahomaInstalled());
+    ASSERT_TRUE(At96Dpi(Form));
     EXPECT_EQ(QFontMetrics(Form.font()).height(), 13);
     EXPECT_EQ(QFontMetrics(Form.Label2->font()).height(), 16);
     for (TLabeledEdit* field : {Form.LabeledEdit1, Form.LabeledEdit2}) {
@@ -203,9 +216,11 @@ protected:
 // Regression: a line holding the Ukrainian group mark (U+202F, missing from the
 // face) took it from another face and grew, so the pitch was 11 or 12 px, unevenly.
 // Regression: the wrapped part of a price ("грн.") was 12 px below its line.
+// Ink lines are told apart by the blank rows between them, which larger letters at
+// other densities do not leave; there the display lines' places are measured instead.
 TEST_P(LogPitchTest, EveryInkLineOfTheLogIsOneCellBelowTheLastOne) {
-    if (!TahomaInstalled()) GTEST_SKIP() << "no Tahoma: the fall-back face has cells of its own";
-    if (Form.logicalDpiY() != 96) GTEST_SKIP() << "larger letters touch the next line: no blank rows part them";
+    ASSERT_TRUE(TahomaInstalled());
+    ASSERT_TRUE(At96Dpi(Form));
     EnterSales();
     const std::vector<int> baselines = InkBaselines(Form.Memo1->viewport()->grab().toImage());
     ASSERT_GE(baselines.size(), LogLines().size());
@@ -274,9 +289,9 @@ TEST_F(FormTest, TheTotalsTwoLinesDoNotTouch) {
     Click(Form.Button2);
     const std::vector<int> starts = InkRunStarts(Form.Label2->grab().toImage());
     ASSERT_EQ(starts.size(), 2U);
-    if (TahomaInstalled()) {
-        EXPECT_EQ(starts[1] - starts[0], 16);
-    }
+    ASSERT_TRUE(TahomaInstalled());
+    ASSERT_TRUE(At96Dpi(Form));
+    EXPECT_EQ(starts[1] - starts[0], 16);
 }
 
 TEST_F(FormTest, ReplacesAFieldLabelWhenTheFieldOrTheTextChanges) {

@@ -1,7 +1,8 @@
 // Odd texts through the real widgets: pasted into the price field and entered
 // with the keyboard, each must end in the standard error box quoting the whole
-// text, quickly, in a box that fits on the screen and that Enter closes; the
-// window then records the next sale normally.
+// text, in a box that fits on the screen, shows a bounded text and that Enter
+// closes; the window then records the next sale normally. How long a long text
+// takes is bench/refused_text_bench's.
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "keys.h"
 #include "settings.h"
 #include "soak_support.h"
+#include "ui/model/error_text.h"
 
 namespace {
 
@@ -73,7 +75,9 @@ void ExpectInAUsableBox(const std::optional<TShownBox>& box, const QString& text
     EXPECT_TRUE(box->Text == shown) << "the box does not show " << shown.left(200).toStdString();
     EXPECT_TRUE(box->FitsOnScreen);
     EXPECT_TRUE(box->ClosedByEnter);
-    EXPECT_LT(box->MillisecondsSinceStart, 1000);
+    // Opening the box lays out at most the whole-text limit, its caption and its
+    // buttons, however long the message: the details wait until they are asked for.
+    EXPECT_LE(box->ShownUnits, static_cast<qsizetype>(MaximumWholeErrorText) + 100) << "units shown at once";
 }
 
 void ExpectRefusedInAUsableBox(const std::optional<TShownBox>& box, const QString& text) {
@@ -101,8 +105,9 @@ TEST_F(OddInputTest, LongRefusedTextsAreShownWhole) {
 class MillionCharactersTest : public OddInputTest, public ::testing::WithParamInterface<char16_t> {};
 
 // A million characters, digits or letters: the box shows the message shortened in the
-// middle, so that it opens at once and fits the screen, and carries the whole as details.
-TEST_P(MillionCharactersTest, EndInTheErrorBoxWithinASecond) {
+// middle, so that it lays out no more than a short one and fits the screen, and
+// carries the whole as details.
+TEST_P(MillionCharactersTest, EndInABoxThatShowsTheMessageShortened) {
     const QString text(1'000'000, QChar(GetParam()));
     const auto box = EnterPastedPrice(text);
     const QString whole = RefusedTextMessage(text);

@@ -1,6 +1,9 @@
 #include "box_watcher.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QTextEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QScreen>
@@ -12,6 +15,24 @@ TBoxWatcher& TBoxWatcher::Instance() {
     static TBoxWatcher watcher;
     return watcher;
 }
+
+namespace {
+
+qsizetype ShownUnits(const QMessageBox& box) {
+    qsizetype units = box.windowTitle().size();
+    for (const QWidget* widget : box.findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) units += label->text().size();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) units += button->text().size();
+        if (const auto* text = qobject_cast<const QTextEdit*>(widget)) units += text->document()->characterCount();
+        if (widget->objectName() == u"error_text") {
+            units += QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget))->text(QAccessible::Name).size();
+        }
+    }
+    return units;
+}
+
+}  // namespace
 
 void TBoxWatcher::Poll() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -33,7 +54,7 @@ void TBoxWatcher::Poll() {
                         Form != nullptr ? Form->LabeledEdit2->text() : QString(),
                         QString(),
                         QString(),
-                        Clock.isValid() ? Clock.elapsed() : 0};
+                        ShownUnits(*box)};
         QClipboard& clipboard = *QGuiApplication::clipboard();
         clipboard.clear();
         QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);

@@ -5,7 +5,6 @@
 // with Ctrl+C, then the message selected by the mouse.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -33,7 +32,9 @@ struct TShownBox {
     // from the message's first character to its last.
     QString Copied;
     QString DragCopied;
-    qint64 MillisecondsSinceStart;  // since the last Restart
+    // The text units the open box lays out in its visible widgets: what opening it
+    // costs, whatever the length of the whole message.
+    qsizetype ShownUnits;
 };
 
 class TBoxWatcher {
@@ -45,7 +46,6 @@ public:
     void Restart() {
         Boxes.clear();
         ExpectedCount = 0;
-        Clock.start();
     }
     const std::vector<TShownBox>& Shown() const { return Boxes; }
     // How many boxes RunExpectingBox has asked for so far, Restart included.
@@ -58,7 +58,6 @@ private:
     const TForm1* Form = nullptr;
     std::vector<TShownBox> Boxes;
     std::size_t ExpectedCount = 0;
-    QElapsedTimer Clock;
 };
 
 // Runs the trigger, which must open exactly one message box, and tells what it showed.
