@@ -1,6 +1,7 @@
-// The window at the screen's density, as Wine reports it when its LogPixels is set
-// (at_density.sh): the window font 11 x density / 96 px, then every rectangle, the
-// client size and Label2's point size by the measured "0" of that font.
+// The window at the screen's density, as Wine reports it: 96 dpi in the test prefix,
+// or what at_density.sh set in its LogPixels. The window font 11 x density / 96 px,
+// then every rectangle, the client size and Label2's point size by the measured "0"
+// of that font.
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
@@ -19,12 +20,12 @@ int FontHeight(HWND control) {
 }
 
 TEST(Form1Win32Density, TheLayoutFollowsTheDensityByTheRule) {
+    // The test prefix's own density unless at_density.sh set another.
     const char* expected = std::getenv("SALES_EXPECTED_DPI");
-    if (expected == nullptr) GTEST_SKIP() << "run by at_density.sh";
     HDC screen = GetDC(nullptr);
     const int density = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    ASSERT_EQ(density, std::atoi(expected));
+    ASSERT_EQ(density, expected != nullptr ? std::atoi(expected) : 96) << "the screen's density is not the one set";
 
     const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
     TForm1 form(settings);
