@@ -103,42 +103,27 @@ TEST_F(FormTest, AfterTheTotalButtonDisablesItselfNoControlHasTheFocus) {
 }
 
 TEST_F(FormTest, ComingBackToTheWindowFocusesTheRecordedOrElseTheFirstControl) {
-    QWidget other;
-    const auto switchAwayAndBack = [&] {
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-    };
     Form.Button1->setFocus();
-    switchAwayAndBack();
+    SwitchAwayAndBack();
     EXPECT_EQ(QApplication::focusWidget(), Form.Button1);
 
     Click(Form.Button2);
     ASSERT_EQ(Form.RecordedControl(), nullptr);
-    switchAwayAndBack();
+    SwitchAwayAndBack();
     EXPECT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
 }
 
 // Coming back to the window is no entering of the field: what the user had
 // selected stays selected, and so does a caret with nothing selected.
 TEST_F(FormTest, ComingBackToTheWindowKeepsTheFieldsSelection) {
-    QWidget other;
-    const auto switchAwayAndBack = [&] {
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-        ASSERT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
-    };
     Type("12,5");
     Key(Qt::Key_Left, Qt::ShiftModifier);
-    switchAwayAndBack();
+    SwitchAwayAndBack();
+    ASSERT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
     EXPECT_EQ(Form.LabeledEdit1->selectedText(), u"5");
     Key(Qt::Key_End);
-    switchAwayAndBack();
+    SwitchAwayAndBack();
+    ASSERT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
     EXPECT_FALSE(Form.LabeledEdit1->hasSelectedText());
     EXPECT_EQ(Form.LabeledEdit1->cursorPosition(), 4);
 }

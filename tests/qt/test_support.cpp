@@ -23,3 +23,11 @@ void FormTest::TypeSale(const char* price, const char* quantity) {
 }
 
 QStringList FormTest::LogLines() const { return Form.Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts); }
+
+void FormTest::SwitchAwayAndBack() {
+    Other.show();
+    Other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+}

@@ -23,12 +23,15 @@ protected:
     // Price, Tab, quantity, Tab: the focus is then on the enter button.
     void TypeSale(const char* price, const char* quantity);
     QStringList LogLines() const;
+    // Another window becomes active, then the form again, as when the user comes back.
+    void SwitchAwayAndBack();
 
     // The window's own record: a test may change it, and no other test sees that.
     TRegionalSettings Settings = UkrainianSettings();
     TForm1 Form{Settings};
 
 private:
+    QWidget Other;
     std::size_t BoxesBefore = 0;
     std::size_t ExpectedBefore = 0;
 };
