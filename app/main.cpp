@@ -8,8 +8,17 @@
 #include "ui/qt/form1.h"
 #include "ui/qt/program_resources.h"
 
+namespace {
+
+// Run by the loader before the constructors of the program and of every library it
+// links, so that from then on an end signal ends the program in order.
+void InstallEndSignalHandlersFirst(int, char**, char**) { InstallEndSignalHandlers(); }
+[[gnu::used, gnu::section(".preinit_array")]] void (*const EarlyEndSignalHandlers)(int, char**, char**) =
+    InstallEndSignalHandlersFirst;
+
+}  // namespace
+
 int main(int, char** argv) {
-    InstallEndSignalHandlers();
     AvoidStartingASessionBus();
     ReportDisplayFailuresPlainly(argv[0]);
     // The program takes no arguments, so none reaches Qt either (-reverse, -style, ...).

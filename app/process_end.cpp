@@ -28,7 +28,13 @@ void InstallEndSignalHandlers() {
     action.sa_handler = WriteEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) sigaction(signalNumber, &action, nullptr);
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        // A signal ignored by whoever started the program stays ignored, by Unix
+        // convention: nohup's SIGHUP, a background job's SIGINT.
+        struct sigaction inherited {};
+        if (sigaction(signalNumber, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+        sigaction(signalNumber, &action, nullptr);
+    }
     // A display that went away makes the next write to its socket fail; the program
     // must then see the error and end with its plain line, not die of SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);

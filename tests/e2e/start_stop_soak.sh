@@ -3,8 +3,12 @@
 # Wayland (weston, headless), and ends it each time in another way at a random
 # moment after its window appears: closed by Alt+F4 (X11), SIGTERM, SIGHUP,
 # SIGINT, or its display taken away. Every run must end within 5 s, with exit
-# code 0, or 1 when the display went away. There is no session manager on either
-# display here, so no run ends by a session's end.
+# code 0, or 1 when the display went away. The program starts as a terminal
+# starts it, SIGHUP and SIGINT at their defaults (a script's background job would
+# have SIGINT ignored); in the runs "ignored" it starts with both ignored, as
+# under nohup, and must keep them ignored through both signals, then end by
+# SIGTERM. There is no session manager on either display here, so no run ends by
+# a session's end.
 #
 # Usage: start_stop_soak.sh PROGRAM   (SALES_START_STOP_RUNS runs on each, 100 unless set;
 #                                       SALES_TEST_SEED the seed of the moments and ways)
@@ -54,6 +58,40 @@ expect_end() {
 # Up to 0.3 s after the window appeared.
 random_moment() { sleep "0.$(printf '%03d' $((RANDOM % 300)))"; }
 
+# The program as a terminal starts it, or with SIGHUP and SIGINT ignored.
+start_program() {
+    if [ "$1" = ignored ]; then
+        env --ignore-signal=HUP,INT "${@:2}" &
+    else
+        env --default-signal=HUP,INT "${@:2}" &
+    fi
+    app=$!
+}
+
+# Whether the process ignores SIGHUP and SIGINT: bits 1 and 2 of its ignored mask.
+ignores_hangup_and_interrupt() {
+    local mask
+    mask=$(sed -n 's/^SigIgn:\s*//p' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && [ $((0x$mask & 3)) -eq 3 ]
+}
+
+# A run started with both ignored: the program keeps them so, and the kernel drops
+# both signals, then SIGTERM ends it.
+end_ignoring() {
+    local what=$1
+    if ! ignores_hangup_and_interrupt "$app"; then
+        echo "FAIL: $what: the program handles SIGHUP or SIGINT that it was started with ignored" >&2
+        failures=$((failures + 1))
+    fi
+    kill -HUP "$app"
+    kill -INT "$app"
+    if has_ended "$app" || ! ignores_hangup_and_interrupt "$app"; then
+        echo "FAIL: $what: SIGHUP or SIGINT reached a program started with them ignored" >&2
+        failures=$((failures + 1))
+    fi
+    kill -TERM "$app" 2>/dev/null || true
+}
+
 start_x_server() {
     rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -69,12 +107,11 @@ stop_server() {
     wm= server=
 }
 
-x11_ways=(close TERM HUP INT display)
+x11_ways=(close TERM HUP INT display ignored)
 start_x_server
 for ((run = 1; run <= runs; run++)); do
     way=${x11_ways[RANDOM % ${#x11_ways[@]}]}
-    "$program" 2>/dev/null &
-    app=$!
+    start_program "$way" "$program" 2>/dev/null
     window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^К-07$' | head -n 1) ||
         fail "X11 run $run: no window"
     # Alt+F4 goes to the window manager, which closes the active window: the moment
@@ -84,6 +121,7 @@ for ((run = 1; run <= runs; run++)); do
     case $way in
     close) xdotool key --clearmodifiers alt+F4 ;;
     display) stop_server ;;
+    ignored) end_ignoring "X11 run $run" ;;
     *) kill "-$way" "$app" ;;
     esac
     expect_end "$app" "$([ "$way" = display ] && echo 1 || echo 0)" "X11 run $run, ended by $way"
@@ -99,18 +137,21 @@ start_compositor() {
     wait_until test -S "$XDG_RUNTIME_DIR/wayland-soak" || fail "weston did not start: $(cat "$work/weston.log")"
 }
 
-wayland_ways=(TERM HUP INT display)
+wayland_ways=(TERM HUP INT display ignored)
 start_compositor
 for ((run = 1; run <= runs; run++)); do
     way=${wayland_ways[RANDOM % ${#wayland_ways[@]}]}
+    # A log of this run's own: the shell empties a reused one only once the program's
+    # process exists, so the last run's toplevel could be read for this one's.
+    protocol=$work/protocol-$run.log
     # The Wayland client libraries keep allocations to the end, which leak checking would report.
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" WAYLAND_DISPLAY=wayland-soak QT_QPA_PLATFORM=wayland \
-        WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
-    app=$!
-    wait_until grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$work/protocol.log" || fail "Wayland run $run: no toplevel"
+        WAYLAND_DEBUG=client start_program "$way" "$program" 2>"$protocol"
+    wait_until grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$protocol" || fail "Wayland run $run: no toplevel"
     random_moment
     case $way in
     display) stop_server ;;
+    ignored) end_ignoring "Wayland run $run" ;;
     *) kill "-$way" "$app" ;;
     esac
     expect_end "$app" "$([ "$way" = display ] && echo 1 || echo 0)" "Wayland run $run, ended by $way"
