@@ -1,8 +1,10 @@
 // A refused price of N characters, from its text in the field to the error box
 // closed, on the real window offscreen, against the peer of a one-character
 // refusal in the same run, the two interleaved: the ratio is the counter
-// "vs_one_character" (median of the rounds). The window tests bound what the box
-// lays out; how long it takes is measured here.
+// "vs_one_character" (median of the rounds). And the box's details of N
+// characters made and drawn, against 10^4 characters: "per_character_vs_10k" is
+// the time per character over the peer's, 1 where the cost grows as the length.
+// The window tests bound what the box lays out; how long it takes is measured here.
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "ui/qt/error_details.h"
 #include "ui/qt/form1.h"
 
 namespace {
@@ -46,6 +49,33 @@ void RefusedText(benchmark::State& state) {
     state.counters["vs_one_character"] = ratios[ratios.size() / 2];
 }
 BENCHMARK(RefusedText)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(5)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Seconds to make the details of the text and draw them.
+double DetailsSeconds(const QString& whole) {
+    const auto start = std::chrono::steady_clock::now();
+    TErrorDetails details(whole, nullptr);
+    details.resize(400, 100);
+    details.show();
+    details.grab();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count();
+}
+
+void Details(benchmark::State& state) {
+    const QString subject(static_cast<qsizetype>(state.range(0)), u'1');
+    const QString peer(10'000, u'1');
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double peerSeconds = DetailsSeconds(peer);
+        const double seconds = DetailsSeconds(subject);
+        state.SetIterationTime(seconds);
+        ratios.push_back((seconds / static_cast<double>(subject.size())) / (peerSeconds / static_cast<double>(peer.size())));
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["per_character_vs_10k"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(Details)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Iterations(5)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "ui/model/error_text.h"
 
+void PrintTo(const TTextPiece& piece, std::ostream* out) { *out << '{' << piece.Start << ", " << piece.Length << '}'; }
+
 namespace {
 
 struct TTextCase {
@@ -95,6 +97,28 @@ TEST(BreakLongWords, BreaksOnlyInsideWordsLongerThanSixtyUnits) {
          Repeated(59, u'x') + u"\U0001F600"},
     };
     for (const TBreakCase& row : cases) EXPECT_EQ(BreakLongWords(row.Shown), row.Broken) << row.Name;
+}
+
+// Paragraphs for the details view: each line feed ends one, a longer line is cut at
+// DetailsParagraphUnits, never inside a character.
+TEST(DetailsPieces, CutsAtLineFeedsAndLongLinesAtCharacterBoundaries) {
+    struct TPiecesCase {
+        const char* Name;
+        std::u16string Whole;
+        std::vector<TTextPiece> Pieces;
+    };
+    const std::vector<TPiecesCase> cases = {
+        {"empty", u"", {{0, 0}}},
+        {"one short line", u"abc", {{0, 3}}},
+        {"line feeds", u"ab\ncd", {{0, 2}, {3, 2}}},
+        {"a final line feed", u"ab\n", {{0, 2}, {3, 0}}},
+        {"a line of exactly the limit", Repeated(1000, u'1') + u"\nx", {{0, 1000}, {1001, 1}}},
+        {"a line of one more", Repeated(1001, u'1'), {{0, 1000}, {1000, 1}}},
+        {"a long line", Repeated(2500, u'1'), {{0, 1000}, {1000, 1000}, {2000, 500}}},
+        {"a surrogate pair across the limit", Repeated(999, u'x') + u"\U0001F600y", {{0, 999}, {999, 3}}},
+        {"an accent across the limit", Repeated(999, u'x') + u"e\u0301y", {{0, 999}, {999, 3}}},
+    };
+    for (const TPiecesCase& row : cases) EXPECT_EQ(DetailsPieces(row.Whole), row.Pieces) << row.Name;
 }
 
 std::u16string Utf16Of(char32_t code) {

@@ -115,6 +115,10 @@ TEST_P(MillionCharactersTest, EndInABoxThatShowsTheMessageShortened) {
     if (box) {
         EXPECT_TRUE(box->Details == whole);
         EXPECT_TRUE(box->Copied.contains(u'\n' + whole + u'\n')) << "Ctrl+C does not copy the whole message";
+        // The details show the whole text in paragraphs that Qt lays out in bounded time.
+        EXPECT_TRUE(box->DetailsShown);
+        EXPECT_LE(box->LongestDetailsParagraph, static_cast<qsizetype>(DetailsParagraphUnits));
+        EXPECT_TRUE(box->DetailsCopied == whole) << "copying the details does not give the whole message";
     }
     ExpectNextSaleRecorded();
 }

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "ui/qt/form1.h"
 
@@ -32,6 +35,25 @@ qsizetype ShownUnits(const QMessageBox& box) {
     return units;
 }
 
+// Where the box has details: "Показати деталі…" pressed, the longest paragraph the
+// view holds, and all of it selected and copied.
+void ShowTheDetails(QMessageBox& box, TShownBox& shown) {
+    auto* details = box.findChild<QPlainTextEdit*>(QStringLiteral("error_details"));
+    if (details == nullptr) return;
+    for (QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
+        if (box.buttonRole(button) == QMessageBox::ActionRole) button->click();
+    }
+    shown.DetailsShown = details->isVisible();
+    for (QTextBlock block = details->document()->begin(); block.isValid(); block = block.next()) {
+        shown.LongestDetailsParagraph = std::max(shown.LongestDetailsParagraph, qsizetype{block.length() - 1});
+    }
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.clear();
+    details->selectAll();
+    details->copy();
+    shown.DetailsCopied = clipboard.text();
+}
+
 }  // namespace
 
 void TBoxWatcher::Poll() {
@@ -54,7 +76,10 @@ void TBoxWatcher::Poll() {
                         Form != nullptr ? Form->LabeledEdit2->text() : QString(),
                         QString(),
                         QString(),
-                        ShownUnits(*box)};
+                        ShownUnits(*box),
+                        false,
+                        0,
+                        QString()};
         QClipboard& clipboard = *QGuiApplication::clipboard();
         clipboard.clear();
         QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
@@ -67,6 +92,7 @@ void TBoxWatcher::Poll() {
             QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
             shown.DragCopied = clipboard.text();
         }
+        ShowTheDetails(*box, shown);
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         shown.ClosedByEnter = !box->isVisible();
         if (!shown.ClosedByEnter) box->reject();

@@ -35,6 +35,12 @@ struct TShownBox {
     // The text units the open box lays out in its visible widgets: what opening it
     // costs, whatever the length of the whole message.
     qsizetype ShownUnits;
+    // Where it has details: whether they showed when asked for, the longest
+    // paragraph of their view (what one layout of it costs), and what copying all of
+    // them gave.
+    bool DetailsShown = false;
+    qsizetype LongestDetailsParagraph = 0;
+    QString DetailsCopied;
 };
 
 class TBoxWatcher {

@@ -1,5 +1,7 @@
 #include "ui/model/error_text.h"
 
+#include <algorithm>
+
 #include "numtext/unicode_text.h"
 
 namespace {
@@ -80,6 +82,24 @@ std::u16string ShownErrorText(std::u16string_view whole) {
     shown += u'…';
     shown += whole.substr(tail);
     return shown;
+}
+
+std::vector<TTextPiece> DetailsPieces(std::u16string_view whole) {
+    std::vector<TTextPiece> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t lineEnd = std::min(whole.find(u'\n', start), whole.size());
+        std::size_t end = std::min(lineEnd, start + DetailsParagraphUnits);
+        if (end < lineEnd) {
+            std::size_t cut = end;
+            while (cut > start && !IsCharacterBoundary(whole, cut)) --cut;
+            if (cut > start) end = cut;  // a character longer than a paragraph is cut inside
+        }
+        pieces.push_back({start, end - start});
+        if (end == whole.size()) break;
+        start = end == lineEnd ? end + 1 : end;
+    }
+    return pieces;
 }
 
 std::u16string ErrorBoxCopy(std::u16string_view caption, std::u16string_view whole, std::u16string_view button) {

@@ -11,12 +11,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "numtext/fp_environment.h"
 #include "ui/model/error_text.h"
+#include "ui/qt/error_details.h"
 
 namespace {
 
@@ -147,7 +149,10 @@ public:
         : QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), shown, QMessageBox::Ok, owner),
           Whole(whole) {
         setTextFormat(Qt::PlainText);
-        if (shown != whole) setDetailedText(whole);
+        if (shown != whole) {
+            setDetailedText(whole);
+            ShowDetailsInParagraphs(whole);
+        }
         WrapAnywhere(shown, owner);
     }
 
@@ -157,7 +162,8 @@ protected:
             QMessageBox::keyPressEvent(event);
             return;
         }
-        const QString selected = Text != nullptr ? Text->Selected() : QString();
+        QString selected = Text != nullptr ? Text->Selected() : QString();
+        if (selected.isEmpty() && Details != nullptr && Details->isVisible()) selected = Details->SelectedWhole();
         if (!selected.isEmpty()) {
             QGuiApplication::clipboard()->setText(selected);
             return;
@@ -182,8 +188,23 @@ private:
         label->hide();
     }
 
+    // Qt's own details view lays out the whole text as one paragraph (86 s for 10^6
+    // characters); it stays hidden, holding the box's detailed text, and this one
+    // takes its place.
+    void ShowDetailsInParagraphs(const QString& whole) {
+        auto* own = findChild<QTextEdit*>();
+        QLayout* place = own != nullptr && own->parentWidget() != nullptr ? own->parentWidget()->layout() : nullptr;
+        if (place == nullptr) return;
+        Details = new TErrorDetails(whole, own->parentWidget());
+        Details->setObjectName(QStringLiteral("error_details"));
+        Details->setFixedHeight(own->maximumHeight());
+        delete place->replaceWidget(own, Details);
+        own->hide();
+    }
+
     QString Whole;
     TErrorText* Text = nullptr;
+    TErrorDetails* Details = nullptr;
 };
 
 }  // namespace
