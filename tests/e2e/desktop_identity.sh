@@ -28,13 +28,16 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
 # X11: the class part of WM_CLASS.
 x11_class=$(timeout 90 bash "$source_dir/tests/e2e/with_display.sh" 640x480x24 bash -c '
+    source "$2"
     "$1" 2>/dev/null &
     app=$!
-    window=$(timeout 60 xdotool search --sync --pid "$app" --name "^К-07\$" | head -n 1)
+    watch_program "$app"
+    wait_until xdotool search --pid "$app" --name "^К-07\$" || exit 1
+    window=$(xdotool search --pid "$app" --name "^К-07\$" | head -n 1)
     xprop -id "$window" WM_CLASS | sed -n "s/.*= \".*\", \"\(.*\)\"/\1/p"
     kill "$app"
     wait "$app"
-' _ "$program")
+' _ "$program" "$source_dir/tests/e2e/waits.sh")
 [ "$x11_class" = "$wm_class" ] || fail "WM_CLASS class is '$x11_class', the desktop entry says '$wm_class'"
 
 # Wayland: the app id the program gives its toplevel, as the protocol log shows it.
@@ -48,6 +51,7 @@ wait_until test -S "$XDG_RUNTIME_DIR/wayland-sales" || fail "weston did not star
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" WAYLAND_DISPLAY=wayland-sales QT_QPA_PLATFORM=wayland \
     WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
 app=$!
+watch_program "$app"
 pids+=("$app")
 wait_until grep -q 'set_app_id' "$work/protocol.log" || fail "the Wayland run set no app id"
 kill -TERM "$app"

@@ -25,6 +25,7 @@ head -c 1000000 /dev/zero | tr '\0' '1' >"$digits"
 start_within() {
     (ulimit -v "$1" && exec "$program") 2>"$work/stderr" &
     app=$!
+    watch_program "$app"
     window=$(find_window '^К-07$') || fail "within $1 kB: the main window did not appear: $(cat "$work/stderr")"
     wait_until is_active "$window" || fail "within $1 kB: the main window did not become active"
 }

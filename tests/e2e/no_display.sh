@@ -49,6 +49,7 @@ wait_until test -s "$work/display" || fail "Xvfb gave no display"
 display=:$(head -n 1 "$work/display")
 DISPLAY=$display "$program" 2>"$work/err" &
 app=$!
+watch_program "$app"
 DISPLAY=$display wait_until window_named '^К-07$' || fail "the window did not appear on $display"
 kill "$server"
 status=0

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Where no session bus runs (no DBUS_SESSION_BUS_ADDRESS, no user bus socket),
 # the program starts none: no dbus-launch or dbus-daemon of its run is alive,
-# during the run or after it, and none of their sockets or files is left in /tmp.
-# Accessibility is forced on, since it is what would reach for the bus.
+# during the run or after it, and none of their sockets or files is left in its
+# /tmp. Accessibility is forced on, since it is what would reach for the bus.
 #
 # Usage: no_session_bus.sh PROGRAM
 set -euo pipefail
@@ -15,6 +15,12 @@ source "$(dirname "$0")/waits.sh"
 marker=sales-no-bus-$$-$RANDOM
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
+# The program's own /tmp, where a bus it started would leave its files: a folder of
+# this run's bound over /tmp in a mount namespace of its own, so that what other
+# programs of the machine put in /tmp meanwhile is never counted.
+mkdir -p "$runtime/tmp/xdg"
+chmod 1777 "$runtime/tmp"
+chmod 700 "$runtime/tmp/xdg"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -25,16 +31,18 @@ fail() {
 run_processes() {
     grep -lsz "^SALES_RUN_MARKER=$marker\$" /proc/[0-9]*/environ | cut -d / -f 3 | grep -vx "${1:-none}" || true
 }
-dbus_files() { find /tmp -maxdepth 1 -name 'dbus-*' -newer "$runtime" 2>/dev/null || true; }
 
 command -v dbus-launch >/dev/null || fail "dbus-launch is missing, so the test would prove nothing"
-env -u DBUS_SESSION_BUS_ADDRESS SALES_RUN_MARKER=$marker XDG_RUNTIME_DIR="$runtime" \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=uk_UA.UTF-8 "$program" &
+unshare --mount true 2>/dev/null || fail "no mount namespace may be made here (run as root), so /tmp cannot be the run's own"
+env -u DBUS_SESSION_BUS_ADDRESS SALES_RUN_MARKER=$marker XDG_RUNTIME_DIR=/tmp/xdg \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=uk_UA.UTF-8 \
+    unshare --mount --propagation private sh -c 'mount --bind "$1" /tmp && exec "$2"' _ "$runtime/tmp" "$program" &
 app=$!
+watch_program "$app"
 wait_until window_named '^К-07$' || fail "the window did not appear"
-# Qt's accessibility bridge reaches for the bus as the window appears; what it would
-# start would be running by now. (A wait for something that must not happen.)
-sleep 0.5
+# Qt's accessibility bridge asks for the session bus, and would start one, as the
+# window is shown, and waits for the answer: by the time the window appears,
+# whatever it started runs.
 during=$(run_processes "$app")
 [ -z "$during" ] || fail "the run started: $(for p in $during; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
 kill -TERM "$app"
@@ -43,6 +51,6 @@ wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
 after=$(run_processes)
 [ -z "$after" ] || fail "processes of the run outlive it: $after"
-left=$(dbus_files)
-[ -z "$left" ] || fail "left in /tmp: $left"
+left=$(find "$runtime/tmp" -mindepth 1 -name '*dbus*' 2>/dev/null || true)
+[ -z "$left" ] || fail "left in the run's /tmp or runtime folder: $left"
 echo "PASS: no session bus started, nothing left behind"

@@ -35,6 +35,7 @@ for look in "${looks[@]}"; do
     # shellcheck disable=SC2086
     env $settings "$program" &
     app=$!
+    watch_program "$app"
     wait_until window_named К-07 || { echo "FAIL ($name): no window" >&2; exit 1; }
     window=$(window_named К-07 | head -n 1)
     wait_until is_active "$window" || { echo "FAIL ($name): the window never became active" >&2; exit 1; }

@@ -27,9 +27,17 @@ def check(condition, message):
         print("FAIL:", message, file=sys.stderr)
 
 
+def program_has_ended():
+    """A wait for the program stops at once when it has ended, and says so."""
+    if program.poll() is None:
+        return False
+    print(f"FAIL: the program ended with exit code {program.returncode} while the test waited", file=sys.stderr)
+    return True
+
+
 def find_application(timeout=60.0):
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and not program_has_ended():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "sales" and app.childCount > 0:
                 return app
@@ -39,7 +47,7 @@ def find_application(timeout=60.0):
 
 def window_is_active(name, timeout=60.0):
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and not program_has_ended():
         active = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
         if active.returncode == 0 and active.stdout.strip() == name:
             return True

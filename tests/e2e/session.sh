@@ -17,7 +17,7 @@ fail() {
 }
 
 no_window_named() { ! xdotool search --onlyvisible --name "$1"; }
-find_window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+find_window() { wait_until window_named "$1" && window_named "$1" | head -n 1; }
 window_width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 # The error box: titled with the application title and as wide as its text (on Windows
 # the application window, whose size is zero, carries that title too).
@@ -45,6 +45,7 @@ start_window_manager() { start_openbox || exit 1; }
 start_program() {
     "$@" &
     app=$!
+    watch_program "$app"
 }
 
 # A refused price, the error box under the application title, four goods and the total

@@ -35,17 +35,21 @@ ends_with_zero() {
     [ "$status" -eq 0 ] || fail "exit code $status after $what"
 }
 
+# Started as a terminal starts a program: SIGHUP and SIGINT at their defaults (a
+# script's background job has SIGINT ignored, which the program keeps so).
 for signal in TERM HUP INT; do
-    "$program" -platform no-such-platform -reverse &
+    env --default-signal=HUP,INT "$program" -platform no-such-platform -reverse &
     app=$!
+    watch_program "$app"
     # A program that took the arguments would end without showing its window.
     wait_until window_named '^К-07$' || fail "no window before SIG$signal (did it take the arguments?)"
     kill "-$signal" "$app"
     ends_with_zero "$app" "SIG$signal with the window open"
 
     # The first instant the program can act: long before its window, or even its event loop.
-    "$program" &
+    env --default-signal=HUP,INT "$program" &
     app=$!
+    watch_program "$app"
     WAIT_CEILING=10 wait_until catches "$app" "$(kill -l "$signal")" || fail "SIG$signal is never caught"
     kill "-$signal" "$app"
     ends_with_zero "$app" "SIG$signal at the start"

@@ -72,6 +72,10 @@ class Listener:
             if not reader_runs():
                 print("FAIL: Orca ended (another Orca of this user running?)", file=sys.stderr)
                 sys.exit(1)
+            if program is not None and program.poll() is not None:
+                print(f"FAIL: the program ended with exit code {program.returncode} while Orca was awaited",
+                      file=sys.stderr)
+                sys.exit(1)
             time.sleep(0.05)
         check(False, f"Orca did not say {what}; it said {self.since()}")
         return self.since()
@@ -99,6 +103,7 @@ def contains(text):
     return lambda u: text in u
 
 
+program = None
 listener = Listener()
 listener.wait_for(lambda u: u != "", "that it is on")
 listener.mark()

@@ -5,8 +5,14 @@
 # Usage: spoken_run.sh PROGRAM
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
+# The whole desktop runs in a PID namespace with its own /proc: Orca refuses to start
+# beside another Orca of the same user, which it finds by pgrep, so the user's own
+# Orca (or another checkout's run) must not be seen, nor this one's by them. When the
+# run ends, the namespace ends with everything in it.
 if [ "${1:-}" != --in-session ]; then
-    exec timeout 280 bash "$here/with_display.sh" 1024x768x24 \
+    unshare --pid --fork --mount-proc true 2>/dev/null ||
+        { echo "FAIL: no PID namespace may be made here (run as root), so another Orca could be seen" >&2; exit 1; }
+    exec unshare --pid --fork --kill-child --mount-proc timeout 280 bash "$here/with_display.sh" 1024x768x24 \
         dbus-run-session -- bash "$0" --in-session "$(realpath "$1")"
 fi
 program=$2
@@ -19,8 +25,7 @@ mkdir -p "$HOME"
 wm= speech= reader=
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-# Orca ends slowly, and refuses to start while another Orca of the same user runs:
-# the next run must not find this one.
+# Orca ends slowly: it is ended, and waited for, before the run ends.
 end_all() {
     if [ -n "$reader" ]; then
         kill "$reader" 2>/dev/null || true

@@ -49,6 +49,7 @@ expect_end() {
         failures=$((failures + 1))
     fi
     wait "$app" 2>/dev/null || status=$?
+    watch_program ""
     if [ "$status" -ne "$expected" ]; then
         echo "FAIL: $what: exit code $status, not $expected" >&2
         failures=$((failures + 1))
@@ -66,6 +67,7 @@ start_program() {
         env --default-signal=HUP,INT "${@:2}" &
     fi
     app=$!
+    watch_program "$app"
 }
 
 # Whether the process ignores SIGHUP and SIGINT: bits 1 and 2 of its ignored mask.
@@ -112,8 +114,8 @@ start_x_server
 for ((run = 1; run <= runs; run++)); do
     way=${x11_ways[RANDOM % ${#x11_ways[@]}]}
     start_program "$way" "$program" 2>/dev/null
-    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^К-07$' | head -n 1) ||
-        fail "X11 run $run: no window"
+    wait_until xdotool search --onlyvisible --pid "$app" --name '^К-07$' || fail "X11 run $run: no window"
+    window=$(xdotool search --onlyvisible --pid "$app" --name '^К-07$' | head -n 1)
     # Alt+F4 goes to the window manager, which closes the active window: the moment
     # starts once the window is the active one (on a loaded machine that can take a while).
     wait_until is_active "$window" || fail "X11 run $run: the window did not become active"

@@ -2,17 +2,33 @@
 # generous, for a machine whose every core is busy: a wait that holds returns as
 # soon as its condition does.
 
-# Retries a command every 50 ms until it succeeds, for up to WAIT_CEILING seconds (60).
+# The program under test, once a script has started it (watch_program PID): a wait
+# for anything else stops at once when it has ended, and says so.
+watched_program=
+watch_program() { watched_program=$1; }
+
+# Retries a command every 50 ms until it succeeds, for up to WAIT_CEILING seconds (60),
+# or until the watched program has ended (the command tried once more after that).
 wait_until() {
     local deadline=$((SECONDS + ${WAIT_CEILING:-60}))
     until "$@" >/dev/null 2>&1; do
+        if [ -n "$watched_program" ] && has_ended "$watched_program"; then
+            "$@" >/dev/null 2>&1 && return 0
+            echo "the program under test (pid $watched_program) has ended; no longer waiting for: $*" >&2
+            return 1
+        fi
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
 
-# An ended child stays a zombie until it is waited for.
-has_ended() { [ ! -e "/proc/$1" ] || [ "$(cut -d ' ' -f 3 "/proc/$1/stat")" = Z ]; }
+# An ended child stays a zombie until it is waited for (bash may reap it meanwhile,
+# and its /proc entry is then gone, even between two looks: one read decides).
+has_ended() {
+    local state
+    state=$(cut -d ' ' -f 3 "/proc/$1/stat" 2>/dev/null) || return 0
+    [ -z "$state" ] || [ "$state" = Z ] || [ "$state" = X ]
+}
 window_manager_runs() { xdotool get_num_desktops; }
 window_named() { xdotool search --onlyvisible --name "$1"; }
 # The window manager's active window and the X input focus both: openbox leaves the

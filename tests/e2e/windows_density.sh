@@ -27,6 +27,7 @@ start_openbox || exit 1
 /usr/lib/wine/wineserver64 -w
 /usr/lib/wine/wine64 "$program" &
 app=$!
+watch_program "$app"
 wait_until window_named '^К-07$' || fail "the window did not appear"
 window=$(window_named '^К-07$' | head -n 1)
 wait_until is_active "$window" || fail "the window did not become active"

@@ -87,7 +87,9 @@ grep -q '^Icon.ProgramIcon$' <<<"$(msiinfo streams "$installer")" || fail "no pr
 # The installed program, started as the shortcut starts it.
 "$wine" "C:\\Program Files\\K-07\\sales.exe" &
 app=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^К-07$' | head -n 1)
+watch_program "$app"
+wait_until window_named '^К-07$' || fail "the installed program showed no window"
+window=$(window_named '^К-07$' | head -n 1)
 [ -n "$window" ] || fail "the installed program showed no window"
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 status=0
