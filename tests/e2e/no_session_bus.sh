@@ -18,9 +18,11 @@ trap 'rm -rf "$runtime"' EXIT
 # The program's own /tmp, where a bus it started would leave its files: a folder of
 # this run's bound over /tmp in a mount namespace of its own, so that what other
 # programs of the machine put in /tmp meanwhile is never counted.
+# The program, built anywhere (under /tmp too), runs as a copy inside that /tmp.
 mkdir -p "$runtime/tmp/xdg"
 chmod 1777 "$runtime/tmp"
 chmod 700 "$runtime/tmp/xdg"
+cp "$program" "$runtime/tmp/sales"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -36,7 +38,7 @@ command -v dbus-launch >/dev/null || fail "dbus-launch is missing, so the test w
 unshare --mount true 2>/dev/null || fail "no mount namespace may be made here (run as root), so /tmp cannot be the run's own"
 env -u DBUS_SESSION_BUS_ADDRESS SALES_RUN_MARKER=$marker XDG_RUNTIME_DIR=/tmp/xdg \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=uk_UA.UTF-8 \
-    unshare --mount --propagation private sh -c 'mount --bind "$1" /tmp && exec "$2"' _ "$runtime/tmp" "$program" &
+    unshare --mount --propagation private sh -c 'mount --bind "$1" /tmp && exec /tmp/sales' _ "$runtime/tmp" &
 app=$!
 watch_program "$app"
 wait_until window_named '^К-07$' || fail "the window did not appear"
