@@ -36,15 +36,24 @@ enter_a_good_then_paste_the_digits() {
     xdotool key Tab
     xdotool type --delay 30 '2'
     xdotool key Tab Return
-    # xclip serves the clipboard until the program takes it over (Ctrl+C), then ends.
+    # xclip serves the clipboard until the program takes it over (Ctrl+C), then ends;
+    # the paste waits until xclip holds the clipboard.
     xclip -quiet -selection clipboard -i <"$digits" >/dev/null 2>&1 &
     server_of_the_digits=$!
+    wait_until clipboard_holds_the_digits || fail "xclip did not take the clipboard"
     xdotool key ctrl+v Tab
     xdotool type --delay 30 '1'
     xdotool key Tab Return
 }
 
 ended_or_box() { has_ended "$app" || error_box; }
+clipboard_holds_the_digits() { [ "$(xclip -selection clipboard -o 2>/dev/null | head -c 8)" = 11111111 ]; }
+# What Ctrl+C in the box copied: its whole message, the 10^6 digits quoted.
+box_copied_the_whole_price() {
+    xclip -selection clipboard -o 2>/dev/null >"$work/copied" &&
+        grep -q "^'1*' is not a valid floating point value\.\$" "$work/copied" &&
+        [ "$(tr -cd 1 <"$work/copied" | wc -c)" -ge 1000000 ]
+}
 
 start_within 300000
 enter_a_good_then_paste_the_digits
@@ -52,6 +61,8 @@ wait_until ended_or_box || fail "within 300000 kB: no error box after the paste"
 has_ended "$app" && fail "within 300000 kB: the program ended: $(cat "$work/stderr")"
 box=$(error_box)
 wait_until is_active "$box" || fail "the error box did not become active"
+xdotool key ctrl+c
+wait_until box_copied_the_whole_price || fail "the error box is not about the 10^6 digits pasted"
 xdotool key Return
 wait_until no_error_box || fail "the error box did not close"
 wait_until is_active "$window" || fail "the main window did not come back"
@@ -68,7 +79,8 @@ app=
 
 start_within "${SALES_SMALL_LIMIT:-150000}"
 enter_a_good_then_paste_the_digits
-wait_until has_ended "$app" || fail "within ${SALES_SMALL_LIMIT:-150000} kB: the program did not end"
+wait_until has_ended "$app" ||
+    fail "within ${SALES_SMALL_LIMIT:-150000} kB: the program did not end$(error_box >/dev/null && echo ', an error box is open'): $(cat "$work/stderr")"
 status=0
 wait "$app" || status=$?
 app=
