@@ -5,14 +5,16 @@
 # Usage: spoken_run.sh PROGRAM
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-# The whole desktop runs in a PID namespace with its own /proc: Orca refuses to start
+# The session runs in a PID namespace with its own /proc: Orca refuses to start
 # beside another Orca of the same user, which it finds by pgrep, so the user's own
 # Orca (or another checkout's run) must not be seen, nor this one's by them. When the
-# run ends, the namespace ends with everything in it.
+# run ends, the namespace ends with everything in it. The X server stays outside:
+# Xvfb takes a free display by lock files that name their server's PID, which a
+# server inside would take for stale and so take another run's display.
 if [ "${1:-}" != --in-session ]; then
     unshare --pid --fork --mount-proc true 2>/dev/null ||
         { echo "FAIL: no PID namespace may be made here (run as root), so another Orca could be seen" >&2; exit 1; }
-    exec unshare --pid --fork --kill-child --mount-proc timeout 280 bash "$here/with_display.sh" 1024x768x24 \
+    exec timeout 280 bash "$here/with_display.sh" 1024x768x24 unshare --pid --fork --kill-child --mount-proc \
         dbus-run-session -- bash "$0" --in-session "$(realpath "$1")"
 fi
 program=$2
