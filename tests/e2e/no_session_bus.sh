@@ -13,16 +13,15 @@ program=$2
 # shellcheck source=waits.sh
 source "$(dirname "$0")/waits.sh"
 marker=sales-no-bus-$$-$RANDOM
+# The program's /tmp is the machine's seen through an overlay of this run's, in a
+# mount namespace of its own: it finds all it needs there (its build, a sanitizer's
+# files, the X socket), and what it writes there lands in the run's upper folder,
+# so what other programs of the machine put in /tmp meanwhile is never counted.
+# The folders are outside /tmp, as an overlay's upper layer must not lie in its lower.
+layers=$(mktemp -d -p /var/tmp)
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
-# The program's own /tmp, where a bus it started would leave its files: a folder of
-# this run's bound over /tmp in a mount namespace of its own, so that what other
-# programs of the machine put in /tmp meanwhile is never counted.
-# The program, built anywhere (under /tmp too), runs as a copy inside that /tmp.
-mkdir -p "$runtime/tmp/xdg"
-chmod 1777 "$runtime/tmp"
-chmod 700 "$runtime/tmp/xdg"
-cp "$program" "$runtime/tmp/sales"
+trap 'rm -rf "$layers" "$runtime"' EXIT
+mkdir "$layers/upper" "$layers/work"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -35,10 +34,12 @@ run_processes() {
 }
 
 command -v dbus-launch >/dev/null || fail "dbus-launch is missing, so the test would prove nothing"
-unshare --mount true 2>/dev/null || fail "no mount namespace may be made here (run as root), so /tmp cannot be the run's own"
-env -u DBUS_SESSION_BUS_ADDRESS SALES_RUN_MARKER=$marker XDG_RUNTIME_DIR=/tmp/xdg \
+unshare --mount true 2>/dev/null || fail "no mount namespace may be made here (run as root), so /tmp cannot be seen alone"
+env -u DBUS_SESSION_BUS_ADDRESS SALES_RUN_MARKER=$marker XDG_RUNTIME_DIR="$runtime" HOME="$runtime" \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=uk_UA.UTF-8 \
-    unshare --mount --propagation private sh -c 'mount --bind "$1" /tmp && exec /tmp/sales' _ "$runtime/tmp" &
+    unshare --mount --propagation private sh -c \
+    'mount -t overlay overlay -o "lowerdir=/tmp,upperdir=$1/upper,workdir=$1/work" /tmp && exec "$2"' \
+    _ "$layers" "$program" &
 app=$!
 watch_program "$app"
 wait_until window_named '^К-07$' || fail "the window did not appear"
@@ -53,6 +54,7 @@ wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
 after=$(run_processes)
 [ -z "$after" ] || fail "processes of the run outlive it: $after"
-left=$(find "$runtime/tmp" -mindepth 1 -name '*dbus*' 2>/dev/null || true)
-[ -z "$left" ] || fail "left in the run's /tmp or runtime folder: $left"
+# What the run wrote to /tmp, and its home (where dbus-launch keeps a bus's address).
+left=$(find "$layers/upper" "$runtime" -mindepth 1 -name '*dbus*' 2>/dev/null || true)
+[ -z "$left" ] || fail "left in the run's /tmp or home: $left"
 echo "PASS: no session bus started, nothing left behind"
