@@ -10,7 +10,7 @@ program=$(realpath "$1")
 source "$(dirname "$0")/waits.sh"
 work=$(mktemp -d)
 server=
-trap 'kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_own $server; rm -rf "$work"' EXIT
 cd "$work"
 ulimit -c unlimited
 

@@ -17,7 +17,7 @@ program=$2
 source "$here/waits.sh"
 work=$(mktemp -d)
 wm= app=
-trap 'kill $wm $app 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_own $wm $app; rm -rf "$work"' EXIT
 start_openbox || exit 1
 export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
 

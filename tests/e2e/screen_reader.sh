@@ -15,7 +15,7 @@ source "$here/waits.sh"
 wm=
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-trap 'kill $wm $bus 2>/dev/null || true' EXIT
+trap 'end_own $wm $bus' EXIT
 start_openbox || exit 1
 # The program looks for the accessibility bus once, at start: it must be there by then.
 wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||

@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 work=$(mktemp -d)
 wm=
 app=
-trap 'kill $wm $app 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_own $wm $app; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2

@@ -43,7 +43,7 @@ for signal in TERM HUP INT; do
     watch_program "$app"
     # A program that took the arguments would end without showing its window.
     wait_until window_named '^К-07$' || fail "no window before SIG$signal (did it take the arguments?)"
-    kill "-$signal" "$app"
+    end_own "-$signal" "$app"
     ends_with_zero "$app" "SIG$signal with the window open"
 
     # The first instant the program can act: long before its window, or even its event loop.
@@ -51,7 +51,7 @@ for signal in TERM HUP INT; do
     app=$!
     watch_program "$app"
     WAIT_CEILING=10 wait_until catches "$app" "$(kill -l "$signal")" || fail "SIG$signal is never caught"
-    kill "-$signal" "$app"
+    end_own "-$signal" "$app"
     ends_with_zero "$app" "SIG$signal at the start"
 done
 echo "PASS: SIGTERM, SIGHUP and SIGINT end the program with exit code 0, at any moment; arguments are not taken"

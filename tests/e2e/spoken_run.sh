@@ -30,11 +30,11 @@ bus=$!
 # Orca ends slowly: it is ended, and waited for, before the run ends.
 end_all() {
     if [ -n "$reader" ]; then
-        kill "$reader" 2>/dev/null || true
-        WAIT_CEILING=10 wait_until has_ended "$reader" || kill -KILL "$reader" 2>/dev/null || true
+        end_own "$reader"
+        WAIT_CEILING=10 wait_until has_ended "$reader" || end_own -KILL "$reader"
         wait "$reader" 2>/dev/null || true
     fi
-    kill $speech $wm $bus 2>/dev/null || true
+    end_own $speech $wm $bus
 }
 trap end_all EXIT
 start_openbox || exit 1

@@ -22,7 +22,7 @@ source "$here/waits.sh"
 work=$(mktemp -d)
 server=
 wm=
-trap 'kill $wm $server 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_own $wm $server; rm -rf "$work"' EXIT
 export LC_ALL=uk_UA.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
@@ -45,7 +45,7 @@ expect_end() {
     local app=$1 expected=$2 what=$3 status=0
     if ! WAIT_CEILING=5 wait_until has_ended "$app"; then
         echo "FAIL: $what: still running 5 s after it was ended, $(shown_windows "$app")" >&2
-        kill -KILL "$app" 2>/dev/null || true
+        end_own -KILL "$app"
         failures=$((failures + 1))
     fi
     wait "$app" 2>/dev/null || status=$?
@@ -85,13 +85,13 @@ end_ignoring() {
         echo "FAIL: $what: the program handles SIGHUP or SIGINT that it was started with ignored" >&2
         failures=$((failures + 1))
     fi
-    kill -HUP "$app"
-    kill -INT "$app"
+    end_own -HUP "$app"
+    end_own -INT "$app"
     if has_ended "$app" || ! ignores_hangup_and_interrupt "$app"; then
         echo "FAIL: $what: SIGHUP or SIGINT reached a program started with them ignored" >&2
         failures=$((failures + 1))
     fi
-    kill -TERM "$app" 2>/dev/null || true
+    end_own "$app"
 }
 
 start_x_server() {
@@ -104,7 +104,7 @@ start_x_server() {
 }
 
 stop_server() {
-    kill $wm $server 2>/dev/null || true
+    end_own $wm $server
     wait $wm $server 2>/dev/null || true
     wm= server=
 }
@@ -124,7 +124,7 @@ for ((run = 1; run <= runs; run++)); do
     close) xdotool key --clearmodifiers alt+F4 ;;
     display) stop_server ;;
     ignored) end_ignoring "X11 run $run" ;;
-    *) kill "-$way" "$app" ;;
+    *) end_own "-$way" "$app" ;;
     esac
     expect_end "$app" "$([ "$way" = display ] && echo 1 || echo 0)" "X11 run $run, ended by $way"
     [ -n "$server" ] || start_x_server
@@ -154,7 +154,7 @@ for ((run = 1; run <= runs; run++)); do
     case $way in
     display) stop_server ;;
     ignored) end_ignoring "Wayland run $run" ;;
-    *) kill "-$way" "$app" ;;
+    *) end_own "-$way" "$app" ;;
     esac
     expect_end "$app" "$([ "$way" = display ] && echo 1 || echo 0)" "Wayland run $run, ended by $way"
     [ -n "$server" ] || start_compositor

@@ -22,6 +22,20 @@ wait_until() {
     done
 }
 
+# Sends a signal (TERM unless named, as -HUP) to those of the given processes that are
+# still this shell's children. A child that ended has been reaped by bash, and its
+# number may already be another program's (pid_max is 32768): a plain kill of it, in a
+# trap say, once took another run's X server down.
+end_own() {
+    local signal=-TERM pid
+    if [[ ${1:-} == -* ]]; then signal=$1; shift; fi
+    for pid in "$@"; do
+        [ -n "$pid" ] || continue
+        [ "$(cut -d ' ' -f 4 "/proc/$pid/stat" 2>/dev/null)" = "$BASHPID" ] && kill "$signal" "$pid" 2>/dev/null
+    done
+    return 0
+}
+
 # An ended child stays a zombie until it is waited for (bash may reap it meanwhile,
 # and its /proc entry is then gone, even between two looks: one read decides).
 has_ended() {

@@ -23,7 +23,7 @@ work=$(mktemp -d)
 wm=
 # shellcheck source=waits.sh
 source "$here/waits.sh"
-trap 'kill $wm 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_own $wm; "$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2

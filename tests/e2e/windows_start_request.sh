@@ -18,7 +18,7 @@ export WINEPREFIX=$3 WINEDEBUG=-all
 source "$(dirname "$0")/waits.sh"
 wineserver=/usr/lib/wine/wineserver64
 wm=
-trap 'kill $wm 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXIT
+trap 'end_own $wm; "$wineserver" -k 2>/dev/null || true' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
