@@ -31,7 +31,8 @@ end_own() {
     if [[ ${1:-} == -* ]]; then signal=$1; shift; fi
     for pid in "$@"; do
         [ -n "$pid" ] || continue
-        [ "$(cut -d ' ' -f 4 "/proc/$pid/stat" 2>/dev/null)" = "$BASHPID" ] && kill "$signal" "$pid" 2>/dev/null
+        # It may end, and be reaped, between the look and the signal.
+        if [ "$(cut -d ' ' -f 4 "/proc/$pid/stat" 2>/dev/null)" = "$BASHPID" ]; then kill "$signal" "$pid" 2>/dev/null || true; fi
     done
     return 0
 }

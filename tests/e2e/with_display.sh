@@ -13,7 +13,7 @@ work=$(mktemp -d)
 server=
 # Xvfb only while it is still this shell's child: a number of one reaped may be another's.
 own_server() { [ -n "$server" ] && [ "$(cut -d ' ' -f 4 "/proc/$server/stat" 2>/dev/null)" = "$$" ]; }
-trap 'if own_server; then kill $server; wait $server 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+trap 'if own_server; then kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
