@@ -13,15 +13,26 @@ if [ "${1:-}" != --in-display ]; then
         bash "$0" --in-display "$(realpath "$1")" "$(realpath "$2")"
 fi
 program=$2
-export WINEPREFIX=$3 WINEDEBUG=-all
+# Wine's own errors are kept, one log per start, for the failure's message.
+export WINEPREFIX=$3 WINEDEBUG=fixme-all
 # shellcheck source=waits.sh
 source "$(dirname "$0")/waits.sh"
 wineserver=/usr/lib/wine/wineserver64
 wm=
-trap 'end_own $wm; "$wineserver" -k 2>/dev/null || true' EXIT
+logs=$(mktemp -d)
+trap 'end_own $wm; "$wineserver" -k 2>/dev/null || true; rm -rf "$logs"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    for log in "$logs"/*; do
+        [ -s "$log" ] && { echo "--- Wine's output, $(basename "$log"):"; cat "$log"; } >&2
+    done
+    echo "--- this prefix's Wine processes:" >&2
+    local pid
+    for pid in $(ls /proc | grep -E "^[0-9]+$"); do
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" &&
+            ps -o pid=,stat=,etime=,args= -p "$pid" >&2
+    done
     exit 1
 }
 
@@ -42,8 +53,10 @@ entry_window() {
     return 1
 }
 
+starts=0
 start_program() {
-    /usr/lib/wine/wine64 start "$@" /unix "$program" &
+    starts=$((starts + 1))
+    /usr/lib/wine/wine64 start "$@" /unix "$program" >"$logs/start-$starts${1:+-${1#/}}.log" 2>&1 &
     wait_until main_window || fail "no main window after start $*"
     wait_until entry_window || fail "no application window after start $*"
 }
