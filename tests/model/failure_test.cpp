@@ -24,6 +24,8 @@ TEST(ShowingFailures, EveryFailureReachesTheBoxOnceWithItsWholeMessage) {
     EXPECT_EQ(Shown([] { throw EInvalidOperation(std::string("'1\0" "2'", 5)); }), TList{std::string("'1\0" "2'", 5)});
     EXPECT_EQ(Shown([] { throw std::runtime_error("the window classes could not be registered"); }),
               TList{"the window classes could not be registered"});
+    // Anything else thrown, which would otherwise end the program.
+    EXPECT_EQ(Shown([] { throw 7; }), TList{"Невідома помилка"});
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(Form1Win32Behaviour, TabShiftTabAndTheArrowsOnButtonsFollowTheTabOrder) {
     };
     int index = 0;
     for (const TStep& step : steps) {
-        PressKey(form, step.Key, step.Shift);
+        PressKey(form, step.Key, {.Shift = step.Shift});
         EXPECT_EQ(GetFocus(), form.ControlHandle(step.Expected)) << "step " << index;
         ++index;
     }

@@ -1,8 +1,6 @@
-// What assistive technology and the eye get of the Win32 window's own controls:
-// the labels, the picture and the total caption named through Active
-// Accessibility, and the total readable on a dark face.
+// What the eye gets of the Win32 window's own drawing: the total readable on a dark
+// face, and the engraved labels.
 #include <gtest/gtest.h>
-#include <oleacc.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,65 +14,6 @@
 namespace {
 
 const TRegionalSettings Example = {",", " ", "грн.", 3, 8};
-
-struct TAccessibleRead {
-    std::wstring Name;
-    long Role = 0;
-    RECT Place{};
-};
-
-TAccessibleRead ReadAccessible(HWND window) {
-    TAccessibleRead read;
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&object)))) {
-        return read;
-    }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    if (SUCCEEDED(object->get_accName(self, &name)) && name != nullptr) {
-        read.Name = name;
-        SysFreeString(name);
-    }
-    VARIANT role;
-    VariantInit(&role);
-    if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) read.Role = role.lVal;
-    long left = 0, top = 0, width = 0, height = 0;
-    if (SUCCEEDED(object->accLocation(&left, &top, &width, &height, self))) {
-        read.Place = {left, top, left + width, top + height};
-    }
-    object->Release();
-    return read;
-}
-
-void ExpectNamed(HWND window, const std::wstring& name, long role) {
-    const TAccessibleRead read = ReadAccessible(window);
-    EXPECT_EQ(read.Name, name);
-    EXPECT_EQ(read.Role, role);
-    RECT onScreen;
-    GetWindowRect(window, &onScreen);
-    EXPECT_TRUE(EqualRect(&read.Place, &onScreen)) << "the standard object's place is not the window's";
-}
-
-TEST(Form1Win32Readability, TheLabelsThePictureAndTheTotalAreNamedToAssistiveTechnology) {
-    TForm1 form(Example);
-    ShowActive(form);
-    ExpectNamed(form.ControlHandle(TControl::Label1), L"Розрахунок вартості проданих товарів:", ROLE_SYSTEM_STATICTEXT);
-    ExpectNamed(form.FieldLabelHandle(TControl::LabeledEdit1), L"Ціна (в грн.):", ROLE_SYSTEM_STATICTEXT);
-    ExpectNamed(form.FieldLabelHandle(TControl::LabeledEdit2), L"Кількість:", ROLE_SYSTEM_STATICTEXT);
-    ExpectNamed(form.ControlHandle(TControl::Image1), L"Ноутбук із синьо-жовтою емблемою на екрані",
-                ROLE_SYSTEM_GRAPHIC);
-    ExpectNamed(form.ControlHandle(TControl::Label2), L"Загальна сума", ROLE_SYSTEM_STATICTEXT);
-    for (const auto& [price, quantity] : {std::pair{L"12,5", L"2"}, {L"3", L"10"}, {L"7,25", L"4"}, {L"1500", L"1"}}) {
-        Enter(form, price, quantity);
-    }
-    PressKey(form, VK_RETURN);
-    ExpectNamed(form.ControlHandle(TControl::Label2), L"Всього продано товарів на суму 1 584,00 грн.",
-                ROLE_SYSTEM_STATICTEXT);
-}
 
 // The system's colours changed for one test and put back.
 class SystemColours {

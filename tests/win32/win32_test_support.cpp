@@ -18,7 +18,7 @@ void CALLBACK ReadOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
     }
     RECT place{};
     GetWindowRect(box, &place);
-    OpenBox = {caption, text, icon, place, true};
+    OpenBox = {caption, text, icon, place, GetWindow(box, GW_OWNER), true};
     KillTimer(nullptr, timer);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
@@ -63,17 +63,21 @@ void Enter(TForm1& form, const wchar_t* price, const wchar_t* quantity) {
     Click(form, TControl::Button1);
 }
 
-void PressKey(TForm1& form, WPARAM key, bool shift) {
+void PressKey(TForm1& form, WPARAM key, TModifiers modifiers) {
     BYTE state[256] = {};
     GetKeyboardState(state);
-    state[VK_SHIFT] = shift ? 0x80 : 0;
+    state[VK_SHIFT] = modifiers.Shift ? 0x80 : 0;
+    state[VK_CONTROL] = modifiers.Control ? 0x80 : 0;
+    state[VK_MENU] = modifiers.Alt ? 0x80 : 0;
     SetKeyboardState(state);
-    const MSG message = {GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
+    constexpr LPARAM AltHeld = 1 << 29;
+    const MSG message = {GetFocus(), modifiers.Alt ? UINT{WM_SYSKEYDOWN} : UINT{WM_KEYDOWN}, key,
+                         modifiers.Alt ? AltHeld : 0, 0, {}};
     if (!form.HandleKey(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    state[VK_SHIFT] = 0;
+    state[VK_SHIFT] = state[VK_CONTROL] = state[VK_MENU] = 0;
     SetKeyboardState(state);
 }
 

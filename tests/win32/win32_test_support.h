@@ -30,9 +30,14 @@ void Click(TForm1& form, TControl button);
 // The price and quantity typed into the fields, then "Ввести!" clicked.
 void Enter(TForm1& form, const wchar_t* price, const wchar_t* quantity);
 
-// A key pressed where the focus is, as the message loop would hand it over: to the
-// window's keys first, then to the control.
-void PressKey(TForm1& form, WPARAM key, bool shift = false);
+struct TModifiers {
+    bool Shift = false, Control = false, Alt = false;
+};
+
+// A key pressed where the focus is, with the modifiers held, as the message loop would
+// hand it over: to the window's keys first, then to the control. With Alt held the
+// system sends it as WM_SYSKEYDOWN.
+void PressKey(TForm1& form, WPARAM key, TModifiers modifiers = {});
 
 // The box that opens while the action runs: its caption, text and icon, read while
 // it is open, then closed by OK.
@@ -41,6 +46,7 @@ struct TShownBox {
     std::wstring Text;
     HICON Icon = nullptr;
     RECT Place{};  // on the screen
+    HWND Owner = nullptr;
     bool Seen = false;
 };
 TShownBox BoxShownBy(const std::function<void()>& action);

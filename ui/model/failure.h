@@ -5,16 +5,21 @@
 // event; the Win32 window in TForm1::Procedure (ui/win32/form1.cpp), around every
 // message of the form, and the application window in its own procedure. The
 // program's own errors carry their whole message, NUL characters of a quoted text
-// included, which what() would cut at the first of them.
+// included, which what() would cut at the first of them. Anything else thrown is
+// shown as UnknownFailureMessage.
 //
 //   ShowingFailures([] { throw EConvertError("'x' is not a valid floating point value"); }, show)
 //     -> show("'x' is not a valid floating point value")
+//   ShowingFailures([] { throw 7; }, show) -> show("Невідома помилка")
 #pragma once
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "numtext/exceptions.h"
+
+inline constexpr std::string_view UnknownFailureMessage = "Невідома помилка";
 
 template <typename Handling, typename ShowErrorBox>
 void ShowingFailures(Handling&& handling, ShowErrorBox&& showErrorBox) noexcept {
@@ -24,5 +29,7 @@ void ShowingFailures(Handling&& handling, ShowErrorBox&& showErrorBox) noexcept 
         showErrorBox(error.message());
     } catch (const std::exception& error) {
         showErrorBox(std::string(error.what()));
+    } catch (...) {
+        showErrorBox(std::string(UnknownFailureMessage));
     }
 }

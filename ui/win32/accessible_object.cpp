@@ -2,14 +2,14 @@
 
 // The interfaces by __uuidof: MinGW's oleacc import library has no data for IID_IAccessible.
 #include <oleacc.h>
+#include <string_view>
 #include <utility>
 
 namespace {
 
 class TNamedAccessible final : public IAccessible {
 public:
-    TNamedAccessible(IAccessible* standard, std::wstring name, long role)
-        : Standard(standard), Name(std::move(name)), Role(role) {}
+    TNamedAccessible(IAccessible* standard, TAccessibleFacts facts) : Standard(standard), Facts(std::move(facts)) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
         if (object == nullptr) return E_POINTER;
@@ -43,7 +43,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         if (!IsSelf(child)) return Standard->get_accName(child, name);
         if (name == nullptr) return E_POINTER;
-        *name = SysAllocStringLen(Name.data(), static_cast<UINT>(Name.size()));
+        *name = SysAllocStringLen(Facts.Name.data(), static_cast<UINT>(Facts.Name.size()));
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
@@ -51,7 +51,7 @@ public:
         if (role == nullptr) return E_POINTER;
         VariantInit(role);
         role->vt = VT_I4;
-        role->lVal = Role;
+        role->lVal = Facts.Role;
         return S_OK;
     }
 
@@ -67,7 +67,11 @@ public:
         return Standard->get_accDescription(child, text);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        return Standard->get_accState(child, state);
+        const HRESULT result = Standard->get_accState(child, state);
+        if (SUCCEEDED(result) && IsSelf(child) && !Facts.Focusable && state->vt == VT_I4) {
+            state->lVal &= ~STATE_SYSTEM_FOCUSABLE;
+        }
+        return result;
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
         return Standard->get_accHelp(child, help);
@@ -111,19 +115,46 @@ private:
     static bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
     IAccessible* Standard;
-    std::wstring Name;
-    long Role;
+    TAccessibleFacts Facts;
     LONG References = 1;
 };
 
+VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+bool Reports(IAccessible& standard, const TAccessibleFacts& facts) {
+    BSTR name = nullptr;
+    const bool named = standard.get_accName(Self(), &name) == S_OK && name != nullptr &&
+                       facts.Name == std::wstring_view(name, SysStringLen(name));
+    SysFreeString(name);
+    VARIANT role, state;
+    VariantInit(&role);
+    VariantInit(&state);
+    const bool roled = SUCCEEDED(standard.get_accRole(Self(), &role)) && role.vt == VT_I4 && role.lVal == facts.Role;
+    const bool focusable = SUCCEEDED(standard.get_accState(Self(), &state)) && state.vt == VT_I4 &&
+                           (state.lVal & STATE_SYSTEM_FOCUSABLE) != 0;
+    VariantClear(&role);
+    VariantClear(&state);
+    return named && roled && focusable == facts.Focusable;
+}
+
 }  // namespace
 
-LRESULT AccessibleClientObject(HWND window, WPARAM flags, const std::wstring& name, long role) {
+std::optional<LRESULT> AccessibleClientObject(HWND window, WPARAM flags, const TAccessibleFacts& facts) {
     IAccessible* standard = nullptr;
     if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))) {
-        return 0;
+        return std::nullopt;
     }
-    auto* named = new TNamedAccessible(standard, name, role);
+    if (Reports(*standard, facts)) {
+        standard->Release();
+        return std::nullopt;
+    }
+    auto* named = new TNamedAccessible(standard, facts);
     const LRESULT answer = LresultFromObject(__uuidof(IAccessible), flags, named);
     named->Release();
     return answer;

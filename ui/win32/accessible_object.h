@@ -1,14 +1,27 @@
-// The program's own controls (labels, the picture) as assistive technology reads
-// them through Microsoft Active Accessibility: the system's standard object for
-// the window, with the name and role the window gives it; all else, place and
-// state included, is the standard object's.
+// What assistive technology reads of a control through Microsoft Active
+// Accessibility, and through UI Automation's proxies built on it: the name, the
+// role and whether it takes the focus. The system's standard object is kept where
+// it already says so, since UI Automation then serves the control by its own proxy
+// for the class (an edit's text, a button's invoke); where it does not, as Wine's
+// says "client" for a button and "focusable" for a picture, the window answers with
+// the standard object put right, all else (place, states, actions) still the
+// standard object's.
 //
-//   a label's WM_GETOBJECT (OBJID_CLIENT) -> static text, named by its caption
-//   the picture's                         -> a graphic, named by its description
+//   a label (Static) on Windows            -> nullopt: the system's own object
+//   the same label under Wine              -> its object, role static text, not focusable
+//   the picture (the program's own class)  -> its object, a graphic named by its description
 #pragma once
 
+#include <optional>
 #include <string>
 #include <windows.h>
 
-// The answer to WM_GETOBJECT for the window's client object.
-LRESULT AccessibleClientObject(HWND window, WPARAM flags, const std::wstring& name, long role);
+struct TAccessibleFacts {
+    std::wstring Name;
+    long Role;
+    bool Focusable;
+};
+
+// The answer to WM_GETOBJECT for the window's client object; none when the system's
+// standard object already reports the facts, and the control's own procedure answers.
+std::optional<LRESULT> AccessibleClientObject(HWND window, WPARAM flags, const TAccessibleFacts& facts);

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "ui/win32/window_class.h"
-#include "ui/win32/error_box.h"
+#include "ui/win32/message_handling.h"
 
 namespace {
 
@@ -46,17 +46,16 @@ void TApplicationWindow::ShowMainWindow(HWND main, int request) const {
 }
 
 LRESULT CALLBACK TApplicationWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    ShowingFailuresInTheErrorBox([&] {
+    return HandledMessage(window, message, wParam, [&]() -> LRESULT {
         switch (message) {
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_RESTORE && IsIconic(window)) {
-                result = DefWindowProcW(window, message, wParam, lParam);
+                const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
                 if (HWND main = MainWindowOf(window)) {
                     ShowWindow(main, SW_SHOW);
                     SetForegroundWindow(main);
                 }
-                return;
+                return result;
             }
             break;
         case WM_ACTIVATE:
@@ -64,15 +63,14 @@ LRESULT CALLBACK TApplicationWindow::Procedure(HWND window, UINT message, WPARAM
             if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(window)) {
                 if (HWND main = MainWindowOf(window); main != nullptr && IsWindowVisible(main)) SetActiveWindow(main);
             }
-            return;
+            return 0;
         case WM_CLOSE:
             if (HWND main = MainWindowOf(window)) PostMessageW(main, WM_CLOSE, 0, 0);
-            return;
+            return 0;
         default: break;
         }
-        result = DefWindowProcW(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     });
-    return result;
 }
 
 bool MinimiseToTheApplicationWindow(HWND main) {

@@ -7,9 +7,10 @@
 #include "ui/model/focus_rules.h"
 #include "ui/model/log_insertion.h"
 #include "ui/win32/application_window.h"
-#include "ui/win32/error_box.h"
+#include "ui/win32/button.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/label.h"
+#include "ui/win32/message_handling.h"
 #include "ui/win32/picture.h"
 #include "ui/win32/window_class.h"
 #include "ui/win32/wide_text.h"
@@ -31,6 +32,12 @@ UINT FocusKeyMessage() {
     return message;
 }
 
+// The enter action runs inside the one catch, and its announcement after it, failed or not.
+UINT EnterActionMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TForm1.EnterAction");
+    return message;
+}
+
 constexpr std::array<TFocusKeyCode, 6> Win32FocusKeys = {{
     {VK_TAB, TFocusKey::Tab},
     {VK_RETURN, TFocusKey::Enter},
@@ -47,7 +54,7 @@ TForm1::TForm1(const TRegionalSettings& settings, HWND owner) : SalesLedger(sett
     static const bool registered =
         RegisterWindowClass(FormClass, Procedure, LoadIconW(instance, L"MAINICON"),
                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)) &&
-        RegisterLabelClass() && RegisterPictureClass();
+        RegisterPictureClass();
     if (!registered) throw std::runtime_error("the window classes could not be registered");
 
     // The window font follows the screen's density, then the layout the font's "0".
@@ -78,14 +85,22 @@ TForm1::~TForm1() {
 
 void TForm1::CreateControls(const TFittedLayout& layout) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto labelBefore = [&](const TBox& box, const std::wstring& caption, const std::wstring& accessibleName) {
+        HWND label = CreateLabel(Window, box, caption, TTextAlignment::Left, false, std::nullopt, accessibleName);
+        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont), FALSE);
+        return label;
+    };
     for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
         const TControlDesign& design = Form1Controls[at];
         const TBox& box = layout.Boxes[at];
-        const auto standard = [&](const wchar_t* kind, DWORD style, DWORD extended) {
-            return CreateWindowExW(extended, kind, Wide(design.Text).c_str(), WS_CHILD | WS_VISIBLE | style, box.Left,
-                                   box.Top, box.Width, box.Height, Window,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + Index(design.Name))), instance,
-                                   nullptr);
+        const int identifier = 100 + static_cast<int>(Index(design.Name));
+        const auto edit = [&](DWORD style) {
+            HWND control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Wide(design.Text).c_str(),
+                                           WS_CHILD | WS_VISIBLE | style, box.Left, box.Top, box.Width, box.Height,
+                                           Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifier)),
+                                           instance, nullptr);
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            return control;
         };
         HWND control = nullptr;
         switch (design.Kind) {
@@ -94,32 +109,31 @@ void TForm1::CreateControls(const TFittedLayout& layout) {
             const TFontDesign& font = design.Font == TFontRole::Total ? Form1Design.TotalFont : Form1Design.WindowFont;
             control = CreateLabel(Window, box, Wide(design.Text), design.Alignment, design.WordWrap, font.Colour,
                                   Wide(design.AccessibleName));
+            if (design.Font == TFontRole::Total) MakeLabelLive(control);
             break;
         }
-        case TControlKind::LabeledEdit:
-            control = standard(L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
-            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+        case TControlKind::LabeledEdit: {
+            // The label takes its text's size, 3 px to the field's left, centred on it.
+            const std::wstring caption = Wide(design.LabelText);
+            const SIZE size = TextExtent(WindowFont, caption);
+            const TPoint place = FieldLabelPlace(box, {size.cx, size.cy});
+            FieldLabels[Index(design.Name)] = labelBefore({place.Left, place.Top, size.cx, size.cy}, caption, L"");
+            control = edit(ES_AUTOHSCROLL);
             break;
-        case TControlKind::Button: control = standard(L"BUTTON", BS_PUSHBUTTON, 0); break;
+        }
+        case TControlKind::Button: control = CreateButton(Window, box, Wide(design.Text), identifier); break;
         case TControlKind::Memo:
-            control = standard(L"EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE);
-            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            labelBefore({box.Left, box.Top, 0, 0}, Wide(design.AccessibleName), L"");
+            control = edit(ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL);
             break;
         }
         const HFONT font = design.Font == TFontRole::Total ? TotalFont : WindowFont;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         Controls[Index(design.Name)] = control;
-        if (design.Kind == TControlKind::LabeledEdit) {
-            // The label takes its text's size, 3 px to the field's left, centred on it.
-            const std::wstring caption = Wide(design.LabelText);
-            const SIZE size = TextExtent(WindowFont, caption);
-            const TPoint place = FieldLabelPlace(box, {size.cx, size.cy});
-            HWND label = CreateLabel(Window, {place.Left, place.Top, size.cx, size.cy}, caption, TTextAlignment::Left,
-                                     false, std::nullopt, L"");
-            SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont), FALSE);
-            FieldLabels[Index(design.Name)] = label;
-        }
     }
+    // Last, so that it names no control after it.
+    Announcer = labelBefore({0, 0, 0, 0}, L"", L"");
+    MakeLabelLive(Announcer);
 }
 
 LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -130,9 +144,7 @@ LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM wParam, LPA
     }
     auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    LRESULT result = 0;
-    ShowingFailuresInTheErrorBox([&] { result = form->HandleMessage(message, wParam, lParam); });
-    return result;
+    return HandledMessage(window, message, wParam, [&] { return form->HandleMessage(message, wParam, lParam); });
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -144,6 +156,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (clicked == TControl::Button2) Button2Click();
             return 0;
         }
+        break;
+    case WM_DRAWITEM:
+        if (DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
         break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
@@ -175,6 +190,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         if (message == TaskbarCreatedMessage() && SettingsChanged) SettingsChanged();
         if (message == FocusKeyMessage()) return HandleFocusKey(wParam, reinterpret_cast<HWND>(lParam)) ? 1 : 0;
+        if (message == EnterActionMessage()) {
+            SalesLedger.Button1Click(*this);
+            return 0;
+        }
         break;
     }
     return DefWindowProcW(Window, message, wParam, lParam);
@@ -246,6 +265,7 @@ void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
     SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(inserted.c_str()));
     SendMessageW(memo, EM_SCROLLCARET, 0, 0);
+    for (const std::string& line : lines) EntryLines += (EntryLines.empty() ? L"" : L"\r\n") + Wide(line);
 }
 
 void TForm1::SetCaption(TControl label, const std::string& caption) {
@@ -273,6 +293,12 @@ void TForm1::MoveFocus(TControl control) {
 }
 
 // Run by the form's procedure on the button's click notice, inside its one catch.
-void TForm1::Button1Click() { SalesLedger.Button1Click(*this); }
+// Screen readers say the focus coming back to the price field, then the lines the
+// entry logged: the live region's event comes last, as it interrupts what is said.
+void TForm1::Button1Click() {
+    EntryLines.clear();
+    SendMessageW(Window, EnterActionMessage(), 0, 0);
+    if (!EntryLines.empty()) SetLabelCaption(Announcer, EntryLines);
+}
 
 void TForm1::Button2Click() { SalesLedger.Button2Click(*this); }

@@ -3,7 +3,12 @@
 // the Qt window. Texts are UTF-16 at the system's calls and UTF-8 inside.
 //
 // Failures: every message of the form, a click's action and a key the window
-// handles itself included, is handled inside TForm1::Procedure's one catch.
+// handles itself included, is handled inside the one catch (message_handling.h).
+//
+// Screen readers: each field is named by its label, a Static just before it in the
+// z-order, as the system's proxies expect; the log pane by a label of no size. After
+// an entry the lines it logged are announced once, after the focus has come back,
+// and the total when it is shown (live regions).
 //
 // Focus: while the window is active the recorded control is the one with the
 // keyboard focus; on deactivation it is kept, and given back on activation by the
@@ -56,7 +61,8 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleFocusKey(WPARAM key, HWND target);
-    // The click actions, started by the buttons' click notices (WM_COMMAND).
+    // The click actions, started by the buttons' click notices (WM_COMMAND); the
+    // enter action announces the lines it logged.
     void Button1Click();
     void Button2Click();
     void CreateControls(const TFittedLayout& layout);
@@ -69,6 +75,8 @@ private:
     HWND Window = nullptr;
     std::array<HWND, Form1Controls.size()> Controls{};     // by TControl
     std::array<HWND, Form1Controls.size()> FieldLabels{};  // the entry fields' labels, by TControl
+    HWND Announcer = nullptr;  // a live label of no size
+    std::wstring EntryLines;   // logged by the enter action under way
     std::optional<TControl> Recorded;  // while the window is inactive
     HFONT WindowFont = nullptr;
     HFONT TotalFont = nullptr;

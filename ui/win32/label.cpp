@@ -4,109 +4,138 @@
 
 #include "ui/model/readable_colour.h"
 #include "ui/win32/accessible_object.h"
-#include "ui/win32/window_class.h"
+#include "ui/win32/message_handling.h"
+#include "ui/win32/wide_text.h"
 
 namespace {
 
 struct TLabelState {
-    std::wstring Caption;
     UINT Alignment;  // DT_LEFT or DT_CENTER
     bool WordWrap;
     std::optional<TColour> Colour;
     std::wstring AccessibleName;  // while the caption is empty
+    WNDPROC StaticProcedure;
+    bool Live = false;
 };
 
-COLORREF ColourRef(TColour colour) {
-    return RGB(colour.Red, colour.Green, colour.Blue);
+// UI Automation's live setting, and its value "polite" (UIAutomationClient.h, which MinGW lacks).
+constexpr GUID LiveSettingProperty = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr long PoliteLiveSetting = 1;
+
+// The system's annotation service; none where it is missing.
+IAccPropServices* AnnotationServices() {
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&services)))) {
+        return nullptr;
+    }
+    return services;
 }
+
+// Annotations outlive their window unless taken off.
+void ClearAnnotations(HWND label) {
+    if (IAccPropServices* services = AnnotationServices()) {
+        MSAAPROPID live = LiveSettingProperty;
+        services->ClearHwndProps(label, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &live, 1);
+        services->Release();
+    }
+}
+
+// The state marks a Static window as a label.
+const wchar_t* const StateProperty = L"TLabel.State";
+
+TLabelState* LabelState(HWND label) { return static_cast<TLabelState*>(GetPropW(label, StateProperty)); }
+
+COLORREF ColourRef(TColour colour) { return RGB(colour.Red, colour.Green, colour.Blue); }
 
 TColour ModelColour(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
 
-// The caption as one line, as a screen reader says a name.
-std::wstring SpokenName(const TLabelState& state) {
-    if (state.Caption.empty()) return state.AccessibleName;
-    std::wstring name = state.Caption;
-    for (wchar_t& character : name) {
-        if (character == L'\r' || character == L'\n') character = L' ';
-    }
-    return name;
-}
-
-TLabelState* LabelState(HWND label) { return reinterpret_cast<TLabelState*>(GetWindowLongPtrW(label, GWLP_USERDATA)); }
-
-// A window class of its own keeps no font; the label keeps it as a window property.
-const wchar_t* const FontProperty = L"TLabel.Font";
-
-void PaintLabel(HWND label) {
-    PAINTSTRUCT paint;
-    HDC context = BeginPaint(label, &paint);
-    RECT box;
-    GetClientRect(label, &box);
-    FillRect(context, &box, GetSysColorBrush(COLOR_BTNFACE));
-    const TColour face = ModelColour(GetSysColor(COLOR_BTNFACE));
-    if (const TLabelState* state = LabelState(label)) {
-        SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-        SetBkMode(context, TRANSPARENT);
-        const UINT format = state->Alignment | DT_TOP | DT_EXPANDTABS | (state->WordWrap ? DT_WORDBREAK : 0);
-        const auto draw = [&](RECT where, COLORREF colour) {
-            SetTextColor(context, colour);
-            DrawTextW(context, state->Caption.c_str(), static_cast<int>(state->Caption.size()), &where, format);
-        };
-        // A colour of the design where it reads on the face (high-contrast themes
-        // included), else the same hue made readable; the engraved grey at 3:1.
-        if (IsWindowEnabled(label)) {
-            const COLORREF colour = state->Colour ? ColourRef(ReadableColour(*state->Colour, face, MinimumTextContrast))
-                                                  : GetSysColor(COLOR_WINDOWTEXT);
-            draw(box, colour);
-        } else {
-            draw({box.left + 1, box.top + 1, box.right + 1, box.bottom + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
-            draw(box, ColourRef(ReadableColour(ModelColour(GetSysColor(COLOR_BTNSHADOW)), face,
-                                               DrawnDisabledTextContrast)));
-        }
-    }
-    EndPaint(label, &paint);
+// The caption, as the system's own object for a Static says it.
+std::wstring AccessibleNameOf(HWND label, const TLabelState& state) {
+    std::wstring name = WindowText(label);
+    return name.empty() ? state.AccessibleName : name;
 }
 
 LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_NCDESTROY:
-        delete LabelState(label);
-        RemovePropW(label, FontProperty);
-        break;
-    case WM_SETFONT:
-        SetPropW(label, FontProperty, reinterpret_cast<HANDLE>(wParam));
-        if (LOWORD(lParam) != 0) InvalidateRect(label, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(GetPropW(label, FontProperty));
-    case WM_PAINT: PaintLabel(label); return 0;
-    case WM_ENABLE: InvalidateRect(label, nullptr, TRUE); break;
-    case WM_GETOBJECT:
-        if (static_cast<LONG>(lParam) == OBJID_CLIENT && LabelState(label) != nullptr) {
-            return AccessibleClientObject(label, wParam, SpokenName(*LabelState(label)), ROLE_SYSTEM_STATICTEXT);
+    TLabelState* state = LabelState(label);
+    return HandledMessage(label, message, wParam, [&]() -> LRESULT {
+        if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            if (const auto answer =
+                    AccessibleClientObject(label, wParam, {AccessibleNameOf(label, *state), ROLE_SYSTEM_STATICTEXT, false})) {
+                return *answer;
+            }
         }
-        break;
-    default: break;
-    }
-    return DefWindowProcW(label, message, wParam, lParam);
+        const WNDPROC original = state->StaticProcedure;
+        if (message == WM_NCDESTROY) {
+            if (state->Live) ClearAnnotations(label);
+            SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+            RemovePropW(label, StateProperty);
+            delete state;
+        }
+        return CallWindowProcW(original, label, message, wParam, lParam);
+    });
 }
 
 }  // namespace
 
-bool RegisterLabelClass() {
-    static const bool registered = RegisterWindowClass(LabelClass, LabelProcedure, nullptr, nullptr);
-    return registered;
-}
-
 HWND CreateLabel(HWND parent, const TBox& box, const std::wstring& caption, TTextAlignment alignment, bool wordWrap,
                  std::optional<TColour> colour, const std::wstring& accessibleName) {
-    HWND label = CreateChildWindow(parent, LabelClass, box);
+    HWND label = CreateWindowExW(0, L"STATIC", caption.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, box.Left,
+                                 box.Top, box.Width, box.Height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (label == nullptr) return nullptr;
     const UINT drawAlignment = alignment == TTextAlignment::Centre ? DT_CENTER : DT_LEFT;
-    SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new TLabelState{
-                                                caption, drawAlignment, wordWrap, colour, accessibleName}));
+    auto* state = new TLabelState{drawAlignment, wordWrap, colour, accessibleName, nullptr};
+    SetPropW(label, StateProperty, state);
+    state->StaticProcedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProcedure)));
     return label;
 }
 
 void SetLabelCaption(HWND label, const std::wstring& caption) {
-    LabelState(label)->Caption = caption;
+    SetWindowTextW(label, caption.c_str());
     InvalidateRect(label, nullptr, TRUE);
+    if (LabelState(label)->Live && !caption.empty()) {
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, label, OBJID_CLIENT, CHILDID_SELF);
+    }
+}
+
+// Wine has no annotations (E_NOTIMPL); the event is raised all the same.
+void MakeLabelLive(HWND label) {
+    LabelState(label)->Live = true;
+    if (IAccPropServices* services = AnnotationServices()) {
+        VARIANT polite;
+        VariantInit(&polite);
+        polite.vt = VT_I4;
+        polite.lVal = PoliteLiveSetting;
+        services->SetHwndProp(label, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite);
+        services->Release();
+    }
+}
+
+bool DrawLabel(const DRAWITEMSTRUCT& item) {
+    const TLabelState* state = item.CtlType == ODT_STATIC ? LabelState(item.hwndItem) : nullptr;
+    if (state == nullptr) return false;
+    const HDC context = item.hDC;
+    const RECT box = item.rcItem;
+    FillRect(context, &box, GetSysColorBrush(COLOR_BTNFACE));
+    const TColour face = ModelColour(GetSysColor(COLOR_BTNFACE));
+    const std::wstring caption = WindowText(item.hwndItem);
+    SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    SetBkMode(context, TRANSPARENT);
+    const UINT format = state->Alignment | DT_TOP | DT_EXPANDTABS | DT_NOPREFIX | (state->WordWrap ? DT_WORDBREAK : 0);
+    const auto draw = [&](RECT where, COLORREF colour) {
+        SetTextColor(context, colour);
+        DrawTextW(context, caption.c_str(), static_cast<int>(caption.size()), &where, format);
+    };
+    // A colour of the design where it reads on the face (high-contrast themes
+    // included), else the same hue made readable; the engraved grey at 3:1.
+    if (IsWindowEnabled(item.hwndItem)) {
+        const COLORREF colour = state->Colour ? ColourRef(ReadableColour(*state->Colour, face, MinimumTextContrast))
+                                              : GetSysColor(COLOR_WINDOWTEXT);
+        draw(box, colour);
+    } else {
+        draw({box.left + 1, box.top + 1, box.right + 1, box.bottom + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
+        draw(box, ColourRef(ReadableColour(ModelColour(GetSysColor(COLOR_BTNSHADOW)), face, DrawnDisabledTextContrast)));
+    }
+    return true;
 }

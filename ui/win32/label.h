@@ -1,7 +1,12 @@
-// The window's label on Windows, which the system lacks: it draws its caption from
-// the top of its box, in its colour made readable on the button face, and engraved
-// while disabled. Assistive technology reads it as static text named by its
-// caption, or by the accessible name while the caption is empty.
+// The window's label on Windows: a Static window, so that screen readers find it,
+// and name the field after it by its caption, as the system does for dialogs, and so
+// that it answers WM_GETTEXT with its caption. The form draws it (owner-drawn, by
+// DrawLabel on WM_DRAWITEM): its caption from the top of its box, in its colour made
+// readable on the button face, and engraved while disabled. Assistive technology
+// reads it as static text named by its caption, or by the accessible name while the
+// caption is empty; it never takes the focus.
+//
+//   CreateLabel(form, box, L"Кількість:", ...), then the quantity field -> the field is named "Кількість:"
 #pragma once
 
 #include <optional>
@@ -10,12 +15,18 @@
 
 #include "ui/model/form_design.h"
 
-inline constexpr const wchar_t* LabelClass = L"TLabel";
-
-// Registers the label class once; false when the system refused.
-bool RegisterLabelClass();
-
-// A label with its caption, alignment, wrap and colour (none: the window-text colour).
+// A label with its caption, alignment, wrap and colour (none: the window-text colour),
+// placed last among the parent's children.
 HWND CreateLabel(HWND parent, const TBox& box, const std::wstring& caption, TTextAlignment alignment, bool wordWrap,
                  std::optional<TColour> colour, const std::wstring& accessibleName);
+// A new caption; a live label's, when not empty, is announced (see MakeLabelLive).
 void SetLabelCaption(HWND label, const std::wstring& caption);
+
+// Makes the label a live region (Windows 8 and later): its live setting annotated
+// "polite" through Dynamic Annotation, so that UI Automation's proxy reports it, and
+// each caption it is given raises EVENT_OBJECT_LIVEREGIONCHANGED on it, so that a
+// screen reader says its name once, after what it is saying.
+void MakeLabelLive(HWND label);
+
+// Draws the label a WM_DRAWITEM is for; false when it is not for a label.
+bool DrawLabel(const DRAWITEMSTRUCT& item);

@@ -3,39 +3,52 @@
 #include <oleacc.h>
 
 #include "ui/win32/accessible_object.h"
+#include "ui/win32/message_handling.h"
 #include "ui/win32/picture_decoding.h"
+#include "ui/win32/wide_text.h"
 #include "ui/win32/window_class.h"
 
 namespace {
 
+void PaintPicture(HWND image) {
+    PAINTSTRUCT paint;
+    HDC context = BeginPaint(image, &paint);
+    RECT box;
+    GetClientRect(image, &box);
+    if (auto* bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(image, GWLP_USERDATA))) {
+        HDC source = CreateCompatibleDC(context);
+        const HGDIOBJ previous = SelectObject(source, bitmap);
+        BITMAP size{};
+        GetObjectW(bitmap, sizeof size, &size);
+        SetStretchBltMode(context, HALFTONE);
+        StretchBlt(context, 0, 0, box.right, box.bottom, source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+        SelectObject(source, previous);
+        DeleteDC(source);
+    }
+    EndPaint(image, &paint);
+}
+
 LRESULT CALLBACK ImageProcedure(HWND image, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC context = BeginPaint(image, &paint);
-        RECT box;
-        GetClientRect(image, &box);
-        if (auto* bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(image, GWLP_USERDATA))) {
-            HDC source = CreateCompatibleDC(context);
-            const HGDIOBJ previous = SelectObject(source, bitmap);
-            BITMAP size{};
-            GetObjectW(bitmap, sizeof size, &size);
-            SetStretchBltMode(context, HALFTONE);
-            StretchBlt(context, 0, 0, box.right, box.bottom, source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
-            SelectObject(source, previous);
-            DeleteDC(source);
+    return HandledMessage(image, message, wParam, [&]() -> LRESULT {
+        switch (message) {
+        case WM_PAINT: PaintPicture(image); return 0;
+        case WM_GETOBJECT:
+            if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+                if (const auto answer =
+                        AccessibleClientObject(image, wParam, {WindowText(image), ROLE_SYSTEM_GRAPHIC, false})) {
+                    return *answer;
+                }
+            }
+            break;
+        case WM_NCDESTROY:
+            if (auto* bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(image, GWLP_USERDATA))) {
+                DeleteObject(bitmap);
+            }
+            break;
+        default: break;
         }
-        EndPaint(image, &paint);
-        return 0;
-    }
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        wchar_t description[256] = L"";
-        GetWindowTextW(image, description, 256);
-        return AccessibleClientObject(image, wParam, description, ROLE_SYSTEM_GRAPHIC);
-    }
-    if (message == WM_NCDESTROY) {
-        if (auto* bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(image, GWLP_USERDATA))) DeleteObject(bitmap);
-    }
-    return DefWindowProcW(image, message, wParam, lParam);
+        return DefWindowProcW(image, message, wParam, lParam);
+    });
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+// What a Windows screen reader gets of the window through Active Accessibility,
+// under Wine: each control's name, role and focusability, the labels' texts, and
+// what is announced (the live-region events a WinEvent hook sees).
+#include <gtest/gtest.h>
+#include <functional>
+#include <oleacc.h>
+#include <string>
+#include <utility>
+#include <vector>
+#include <windows.h>
+
+#include "ui/win32/form1.h"
+#include "ui/win32/wide_text.h"
+#include "win32_test_support.h"
+
+namespace {
+
+const TRegionalSettings Example = {",", " ", "грн.", 3, 8};
+
+VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+struct TAccessibleRead {
+    std::wstring Name;
+    long Role = 0;
+    long State = 0;
+    RECT Place{};
+};
+
+TAccessibleRead Read(IAccessible& object) {
+    TAccessibleRead read;
+    BSTR name = nullptr;
+    if (SUCCEEDED(object.get_accName(Self(), &name)) && name != nullptr) {
+        read.Name.assign(name, SysStringLen(name));
+        SysFreeString(name);
+    }
+    VARIANT role, state;
+    VariantInit(&role);
+    VariantInit(&state);
+    if (SUCCEEDED(object.get_accRole(Self(), &role)) && role.vt == VT_I4) read.Role = role.lVal;
+    if (SUCCEEDED(object.get_accState(Self(), &state)) && state.vt == VT_I4) read.State = state.lVal;
+    long left = 0, top = 0, width = 0, height = 0;
+    if (SUCCEEDED(object.accLocation(&left, &top, &width, &height, Self()))) {
+        read.Place = {left, top, left + width, top + height};
+    }
+    return read;
+}
+
+TAccessibleRead ReadAccessible(HWND window) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object)))) {
+        ADD_FAILURE() << "no accessible object";
+        return {};
+    }
+    const TAccessibleRead read = Read(*object);
+    object->Release();
+    return read;
+}
+
+struct TNamedCase {
+    const char* Control;
+    HWND Window;
+    std::wstring Name;
+    long Role;
+    bool Focusable;
+};
+
+void ExpectNamed(const TNamedCase& row) {
+    const TAccessibleRead read = ReadAccessible(row.Window);
+    EXPECT_EQ(read.Name, row.Name) << row.Control;
+    EXPECT_EQ(read.Role, row.Role) << row.Control;
+    EXPECT_EQ((read.State & STATE_SYSTEM_FOCUSABLE) != 0, row.Focusable) << row.Control;
+    RECT client;
+    GetClientRect(row.Window, &client);
+    MapWindowPoints(row.Window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_TRUE(EqualRect(&read.Place, &client)) << row.Control << ": the object's place is not the client area's";
+}
+
+void EnterFourGoodsAndTheTotal(TForm1& form) {
+    for (const auto& [price, quantity] : {std::pair{L"12,5", L"2"}, {L"3", L"10"}, {L"7,25", L"4"}, {L"1500", L"1"}}) {
+        Enter(form, price, quantity);
+    }
+    PressKey(form, VK_RETURN);
+}
+
+TEST(Form1Win32Accessibility, EveryControlHasItsNameRoleAndFocusability) {
+    TForm1 form(Example);
+    ShowActive(form);
+    const auto control = [&](TControl name) { return form.ControlHandle(name); };
+    const std::vector<TNamedCase> rows = {
+        {"Image1", control(TControl::Image1), L"Ноутбук із синьо-жовтою емблемою на екрані", ROLE_SYSTEM_GRAPHIC, false},
+        {"Label1", control(TControl::Label1), L"Розрахунок вартості проданих товарів:", ROLE_SYSTEM_STATICTEXT, false},
+        {"Label2, before the total", control(TControl::Label2), L"Загальна сума", ROLE_SYSTEM_STATICTEXT, false},
+        {"the price field's label", form.FieldLabelHandle(TControl::LabeledEdit1), L"Ціна (в грн.):",
+         ROLE_SYSTEM_STATICTEXT, false},
+        {"LabeledEdit1, by its label", control(TControl::LabeledEdit1), L"Ціна (в грн.):", ROLE_SYSTEM_TEXT, true},
+        {"the quantity field's label", form.FieldLabelHandle(TControl::LabeledEdit2), L"Кількість:",
+         ROLE_SYSTEM_STATICTEXT, false},
+        {"LabeledEdit2, by its label", control(TControl::LabeledEdit2), L"Кількість:", ROLE_SYSTEM_TEXT, true},
+        {"Button1", control(TControl::Button1), L"Ввести!", ROLE_SYSTEM_PUSHBUTTON, true},
+        {"Button2", control(TControl::Button2), L"Загальна варість проданих товарів:", ROLE_SYSTEM_PUSHBUTTON, true},
+        {"Memo1", control(TControl::Memo1), L"Журнал продажів", ROLE_SYSTEM_TEXT, true},
+    };
+    for (const TNamedCase& row : rows) ExpectNamed(row);
+    EnterFourGoodsAndTheTotal(form);
+    ExpectNamed({"Label2, with the total", control(TControl::Label2), L"Всього продано товарів\rна суму 1 584,00 грн.",
+                 ROLE_SYSTEM_STATICTEXT, false});
+}
+
+// Screen review and tools that read window texts find the captions.
+TEST(Form1Win32Accessibility, TheLabelsAnswerWithTheirCaptions) {
+    TForm1 form(Example);
+    ShowActive(form);
+    EXPECT_EQ(WindowText(form.ControlHandle(TControl::Label1)), L"Розрахунок вартості проданих товарів:");
+    EXPECT_EQ(WindowText(form.FieldLabelHandle(TControl::LabeledEdit1)), L"Ціна (в грн.):");
+    EXPECT_EQ(WindowText(form.FieldLabelHandle(TControl::LabeledEdit2)), L"Кількість:");
+    EXPECT_EQ(WindowText(form.ControlHandle(TControl::Label2)), L"");
+    EnterFourGoodsAndTheTotal(form);
+    EXPECT_EQ(WindowText(form.ControlHandle(TControl::Label2)), L"Всього продано товарів\rна суму 1 584,00 грн.");
+}
+
+// What a WinEvent hook sees: the focus events and the live-region events, each with
+// its window and the name its object has when the event is delivered.
+struct TSeenEvent {
+    DWORD Event;
+    HWND Window;
+    std::wstring Name;
+};
+std::vector<TSeenEvent> SeenEvents;
+
+void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (event != EVENT_OBJECT_FOCUS && event != EVENT_OBJECT_LIVEREGIONCHANGED) return;
+    IAccessible* accessible = nullptr;
+    VARIANT item;
+    VariantInit(&item);
+    std::wstring name;
+    if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible, &item))) {
+        BSTR text = nullptr;
+        if (SUCCEEDED(accessible->get_accName(item, &text)) && text != nullptr) {
+            name.assign(text, SysStringLen(text));
+            SysFreeString(text);
+        }
+        accessible->Release();
+    }
+    SeenEvents.push_back({event, window, name});
+}
+
+// The events an action raises, once the hook has been given every one.
+std::vector<TSeenEvent> EventsRaisedBy(const std::function<void()>& action) {
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                               RecordEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    EXPECT_NE(hook, nullptr);
+    SeenEvents.clear();
+    action();
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    UnhookWinEvent(hook);
+    return SeenEvents;
+}
+
+std::vector<TSeenEvent> LiveRegionEvents(const std::vector<TSeenEvent>& events) {
+    std::vector<TSeenEvent> live;
+    for (const TSeenEvent& event : events) {
+        if (event.Event == EVENT_OBJECT_LIVEREGIONCHANGED) live.push_back(event);
+    }
+    return live;
+}
+
+TEST(Form1Win32Accessibility, AnEntryAnnouncesItsLinesOnceAfterTheFocusHasComeBack) {
+    TForm1 form(Example);
+    ShowActive(form);
+    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit1), L"12,5");
+    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit2), L"2");
+    PressKey(form, VK_TAB);
+    PressKey(form, VK_TAB);
+    ASSERT_EQ(GetFocus(), form.ControlHandle(TControl::Button1));
+    const std::vector<TSeenEvent> events = EventsRaisedBy([&] { PressKey(form, VK_RETURN); });
+    const std::vector<TSeenEvent> live = LiveRegionEvents(events);
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].Name, L"Товар - гумка\r\nЦіна - 12,50 грн.\r\nКількість - 2");
+    EXPECT_EQ(GetParent(live[0].Window), form.WindowHandle());
+    ASSERT_GE(events.size(), 2u);
+    const TSeenEvent& before = events[events.size() - 2];
+    EXPECT_EQ(events.back().Event, DWORD{EVENT_OBJECT_LIVEREGIONCHANGED});
+    EXPECT_EQ(before.Event, DWORD{EVENT_OBJECT_FOCUS}) << "the focus has not come back before the announcement";
+    EXPECT_EQ(before.Window, form.ControlHandle(TControl::LabeledEdit1));
+    EXPECT_EQ(before.Name, L"Ціна (в грн.):");
+}
+
+TEST(Form1Win32Accessibility, ARefusedEntryAnnouncesNothing) {
+    TForm1 form(Example);
+    ShowActive(form);
+    TShownBox box;
+    const std::vector<TSeenEvent> events =
+        EventsRaisedBy([&] { box = BoxShownBy([&] { Enter(form, L"12,5x", L"2"); }); });
+    ASSERT_TRUE(box.Seen);
+    EXPECT_TRUE(LiveRegionEvents(events).empty());
+}
+
+TEST(Form1Win32Accessibility, TheTotalIsAnnouncedOnceWhenShown) {
+    TForm1 form(Example);
+    ShowActive(form);
+    for (const auto& [price, quantity] : {std::pair{L"12,5", L"2"}, {L"3", L"10"}, {L"7,25", L"4"}, {L"1500", L"1"}}) {
+        Enter(form, price, quantity);
+    }
+    const std::vector<TSeenEvent> live = LiveRegionEvents(EventsRaisedBy([&] { PressKey(form, VK_RETURN); }));
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].Window, form.ControlHandle(TControl::Label2));
+    EXPECT_EQ(live[0].Name, L"Всього продано товарів\rна суму 1 584,00 грн.");
+}
+
+}  // namespace
