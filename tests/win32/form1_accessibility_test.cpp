@@ -193,9 +193,11 @@ TEST(Form1Win32Accessibility, AnEntryAnnouncesItsLinesOnceAfterTheFocusHasComeBa
     EXPECT_EQ(before.Name, L"Ціна (в грн.):");
 }
 
+// Nothing either of the entry before it.
 TEST(Form1Win32Accessibility, ARefusedEntryAnnouncesNothing) {
     TForm1 form(Example);
     ShowActive(form);
+    Enter(form, L"12,5", L"2");
     TShownBox box;
     const std::vector<TSeenEvent> events =
         EventsRaisedBy([&] { box = BoxShownBy([&] { Enter(form, L"12,5x", L"2"); }); });

@@ -86,6 +86,29 @@ TEST(Form1Win32Behaviour, TabShiftTabAndTheArrowsOnButtonsFollowTheTabOrder) {
     }
 }
 
+// Ctrl or Alt held with Tab, an arrow or Enter is not the window's key: nothing moves
+// and nothing is pressed.
+TEST(Form1Win32Behaviour, CtrlAndAltCombinationsMoveAndPressNothing) {
+    TForm1 form(Example);
+    ShowActive(form);
+    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit1), L"5");
+    SetWindowTextW(form.ControlHandle(TControl::LabeledEdit2), L"2");
+    const TModifiers combinations[] = {
+        {.Control = true}, {.Alt = true}, {.Shift = true, .Control = true}, {.Shift = true, .Alt = true}};
+    for (const TControl start : {TControl::LabeledEdit1, TControl::Button1, TControl::Memo1}) {
+        SetFocus(form.ControlHandle(start));
+        for (const TModifiers& held : combinations) {
+            for (const WPARAM key : {WPARAM{VK_TAB}, WPARAM{VK_RIGHT}, WPARAM{VK_DOWN}, WPARAM{VK_RETURN}}) {
+                PressKey(form, key, held);
+                EXPECT_EQ(GetFocus(), form.ControlHandle(start))
+                    << "key " << key << " with shift " << held.Shift << ", ctrl " << held.Control << ", alt "
+                    << held.Alt;
+            }
+        }
+    }
+    EXPECT_EQ(LogText(form), L"") << "a combination pressed the enter button";
+}
+
 TEST(Form1Win32Behaviour, EnterPressesTheFocusedButtonAndNothingInAField) {
     TForm1 form(Example);
     ShowActive(form);

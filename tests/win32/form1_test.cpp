@@ -54,9 +54,10 @@ TEST(Form1Win32, ALoggedLineFollowsTypedTextOnALineOfItsOwn) {
 TEST(Form1Win32, ABadPriceShowsTheStandardErrorBox) {
     const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
     TForm1 form(settings);
-    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    ShowActive(form);
     const TShownBox ShownBox = BoxShownBy([&] { Enter(form, L"12.5", L"1"); });
     ASSERT_TRUE(ShownBox.Seen);
+    EXPECT_EQ(ShownBox.Owner, form.WindowHandle()) << "the box is not owned by the active window";
     EXPECT_EQ(ShownBox.Text, L"'12.5' is not a valid floating point value.");
     EXPECT_EQ(ShownBox.Caption, ApplicationTitleW());
     EXPECT_EQ(ApplicationTitleW(), L"form1_win32_tests");
@@ -113,6 +114,68 @@ TEST(Form1Win32, TheApplicationWindowOwnsTheMainWindowAndItsTaskbarEntry) {
     EXPECT_TRUE(IsWindowVisible(form.WindowHandle()));
     EXPECT_FALSE(IsIconic(entry));
     EXPECT_FALSE(IsIconic(form.WindowHandle()));
+}
+
+// Restoring the entry brings the main window back active, in the foreground, with the
+// focus where it was; activating the entry (by the taskbar, or Alt+Tab) activates it.
+TEST(Form1Win32, TheEntryRestoresAndActivatesTheMainWindowWithItsFocus) {
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TApplicationWindow application;
+    TForm1 form(settings, application.Handle());
+    application.ShowMainWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    SetForegroundWindow(form.WindowHandle());
+    PressKey(form, VK_TAB);
+    ASSERT_EQ(GetFocus(), form.ControlHandle(TControl::LabeledEdit2));
+    const HWND entry = application.Handle();
+
+    SendMessageW(form.WindowHandle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    {
+        // The taskbar restores the entry while another program is in the foreground.
+        const TForegroundElsewhere elsewhere;
+        ASSERT_EQ(GetForegroundWindow(), elsewhere.Window());
+        SendMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_EQ(GetForegroundWindow(), form.WindowHandle());
+        EXPECT_EQ(GetActiveWindow(), form.WindowHandle());
+        EXPECT_EQ(GetFocus(), form.ControlHandle(TControl::LabeledEdit2));
+    }
+
+    const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                                       nullptr, nullptr, nullptr, nullptr);
+    SetActiveWindow(other);
+    ASSERT_EQ(GetActiveWindow(), other);
+    SetActiveWindow(entry);
+    EXPECT_EQ(GetActiveWindow(), form.WindowHandle());
+    EXPECT_EQ(GetFocus(), form.ControlHandle(TControl::LabeledEdit2));
+    DestroyWindow(other);
+}
+
+// The entry's "Close window" (WM_CLOSE) and its system menu's Close (SC_CLOSE) end
+// the program, with exit code 0.
+TEST(Form1Win32, ClosingTheEntryEndsTheProgramWithExitCodeZero) {
+    for (const auto& [request, wParam] : {std::pair{UINT{WM_CLOSE}, WPARAM{0}}, {UINT{WM_SYSCOMMAND}, WPARAM{SC_CLOSE}}}) {
+        std::wstring command = L"\"" + ProgramPath() + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                   &process))
+            << "sales.exe did not start";
+        HWND entry = nullptr;
+        for (int tries = 0; tries < 1200 && entry == nullptr; ++tries) {
+            entry = ShownWindowOfProcess(process.dwProcessId, L"TApplication");
+            if (entry == nullptr) Sleep(50);
+        }
+        ASSERT_NE(entry, nullptr) << "no application window";
+        PostMessageW(entry, request, wParam, 0);
+        const bool ended = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0;
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(process.hProcess, &code);
+        if (!ended) TerminateProcess(process.hProcess, 1);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        EXPECT_TRUE(ended) << "message " << request << " did not end the program";
+        EXPECT_EQ(code, 0u);
+    }
 }
 
 }  // namespace

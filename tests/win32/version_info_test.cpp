@@ -1,19 +1,12 @@
 // What Explorer's Details tab shows of sales.exe, read back by the system's own call.
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <string>
 #include <vector>
 #include <windows.h>
 
-namespace {
+#include "win32_test_support.h"
 
-// SALES_EXE is the program's path on this machine; Wine sees it on drive Z:.
-std::wstring ProgramPath() {
-    const char* path = std::getenv("SALES_EXE");
-    std::wstring wide = L"Z:";
-    for (const char* at = path != nullptr ? path : ""; *at != '\0'; ++at) wide += *at == '/' ? L'\\' : wchar_t(*at);
-    return wide;
-}
+namespace {
 
 TEST(VersionInfo, NamesTheProgramItsVersionAndItsMakers) {
     const std::wstring path = ProgramPath();

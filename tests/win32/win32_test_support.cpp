@@ -1,5 +1,7 @@
 #include "win32_test_support.h"
 
+#include <cstdlib>
+
 namespace {
 
 TShownBox OpenBox;
@@ -93,4 +95,46 @@ void ShowActive(TForm1& form) {
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
     SetForegroundWindow(form.WindowHandle());
     SetActiveWindow(form.WindowHandle());
+}
+
+std::wstring ProgramPath() {
+    const char* path = std::getenv("SALES_EXE");
+    std::wstring wide = L"Z:";
+    for (const char* at = path != nullptr ? path : ""; *at != '\0'; ++at) wide += *at == '/' ? L'\\' : wchar_t(*at);
+    return wide;
+}
+
+HWND ShownWindowOfProcess(DWORD process, const wchar_t* windowClass) {
+    for (HWND window = FindWindowExW(nullptr, nullptr, windowClass, nullptr); window != nullptr;
+         window = FindWindowExW(nullptr, window, windowClass, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == process && IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+}
+
+TForegroundElsewhere::TForegroundElsewhere() {
+    Ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    Thread = CreateThread(nullptr, 0, Run, this, 0, &ThreadId);
+    WaitForSingleObject(Ready, 30000);
+}
+
+TForegroundElsewhere::~TForegroundElsewhere() {
+    PostThreadMessageW(ThreadId, WM_QUIT, 0, 0);
+    WaitForSingleObject(Thread, 30000);
+    CloseHandle(Thread);
+    CloseHandle(Ready);
+}
+
+DWORD WINAPI TForegroundElsewhere::Run(void* self) {
+    auto* elsewhere = static_cast<TForegroundElsewhere*>(self);
+    elsewhere->Other = CreateWindowExW(0, L"STATIC", L"elsewhere", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                                       nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(elsewhere->Other);
+    SetEvent(elsewhere->Ready);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    DestroyWindow(elsewhere->Other);
+    return 0;
 }

@@ -51,5 +51,27 @@ struct TShownBox {
 };
 TShownBox BoxShownBy(const std::function<void()>& action);
 
+// SALES_EXE, the program's path on this machine, as Wine sees it on drive Z:.
+std::wstring ProgramPath();
+
+// A visible top-level window of the process, of the class; none yet.
+HWND ShownWindowOfProcess(DWORD process, const wchar_t* windowClass);
+
+// Another program's window in the foreground, as the taskbar or another program
+// leaves it: a window of a thread of its own, which ends with this.
+class TForegroundElsewhere {
+public:
+    TForegroundElsewhere();
+    ~TForegroundElsewhere();
+    HWND Window() const { return Other; }
+
+private:
+    HANDLE Thread = nullptr;
+    HANDLE Ready = nullptr;
+    DWORD ThreadId = 0;
+    HWND Other = nullptr;
+    static DWORD WINAPI Run(void* self);
+};
+
 // Shown and active, as the user has it.
 void ShowActive(TForm1& form);
