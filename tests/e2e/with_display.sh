@@ -28,4 +28,10 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 status=0
 "$@" || status=$?
+# A failed run says whether its display was still there, and why not.
+if [ "$status" -ne 0 ] && [[ "$(cut -d ' ' -f 3 "/proc/$server/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]]; then
+    ended=0
+    wait "$server" 2>/dev/null || ended=$?
+    echo "the X server of $DISPLAY (pid $server) had ended (status $ended; Xvfb ends with 0 on SIGTERM): $(cat "$work/xvfb.log")" >&2
+fi
 exit "$status"
