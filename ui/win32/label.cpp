@@ -56,6 +56,34 @@ std::wstring AccessibleNameOf(HWND label, const TLabelState& state) {
     return name.empty() ? state.AccessibleName : name;
 }
 
+void PaintLabel(HWND label, const TLabelState& state) {
+    PAINTSTRUCT paint;
+    const HDC context = BeginPaint(label, &paint);
+    RECT box;
+    GetClientRect(label, &box);
+    FillRect(context, &box, GetSysColorBrush(COLOR_BTNFACE));
+    const TColour face = ModelColour(GetSysColor(COLOR_BTNFACE));
+    const std::wstring caption = WindowText(label);
+    SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SetBkMode(context, TRANSPARENT);
+    const UINT format = state.Alignment | DT_TOP | DT_EXPANDTABS | DT_NOPREFIX | (state.WordWrap ? DT_WORDBREAK : 0);
+    const auto draw = [&](RECT where, COLORREF colour) {
+        SetTextColor(context, colour);
+        DrawTextW(context, caption.c_str(), static_cast<int>(caption.size()), &where, format);
+    };
+    // A colour of the design where it reads on the face (high-contrast themes
+    // included), else the same hue made readable; the engraved grey at 3:1.
+    if (IsWindowEnabled(label)) {
+        const COLORREF colour = state.Colour ? ColourRef(ReadableColour(*state.Colour, face, MinimumTextContrast))
+                                              : GetSysColor(COLOR_WINDOWTEXT);
+        draw(box, colour);
+    } else {
+        draw({box.left + 1, box.top + 1, box.right + 1, box.bottom + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
+        draw(box, ColourRef(ReadableColour(ModelColour(GetSysColor(COLOR_BTNSHADOW)), face, DrawnDisabledTextContrast)));
+    }
+    EndPaint(label, &paint);
+}
+
 LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
     TLabelState* state = LabelState(label);
     return HandledMessage(label, message, wParam, [&]() -> LRESULT {
@@ -64,6 +92,19 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
                     AccessibleClientObject(label, wParam, {AccessibleNameOf(label, *state), ROLE_SYSTEM_STATICTEXT, false})) {
                 return *answer;
             }
+        }
+        switch (message) {
+        // The label draws itself whole; the Static's own drawing, which its text and
+        // enabling changes would do at once, is left out.
+        case WM_PAINT: PaintLabel(label, *state); return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_ENABLE: InvalidateRect(label, nullptr, TRUE); return 0;
+        case WM_SETTEXT: {
+            const LRESULT set = DefWindowProcW(label, message, wParam, lParam);
+            InvalidateRect(label, nullptr, TRUE);
+            return set;
+        }
+        default: break;
         }
         const WNDPROC original = state->StaticProcedure;
         if (message == WM_NCDESTROY) {
@@ -80,8 +121,10 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
 
 HWND CreateLabel(HWND parent, const TBox& box, const std::wstring& caption, TTextAlignment alignment, bool wordWrap,
                  std::optional<TColour> colour, const std::wstring& accessibleName) {
-    HWND label = CreateWindowExW(0, L"STATIC", caption.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, box.Left,
-                                 box.Top, box.Width, box.Height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    // A text Static, as the system's proxies expect of a field's label.
+    const DWORD style = (alignment == TTextAlignment::Centre ? SS_CENTER : SS_LEFT) | SS_NOPREFIX;
+    HWND label = CreateWindowExW(0, L"STATIC", caption.c_str(), WS_CHILD | WS_VISIBLE | style, box.Left, box.Top,
+                                 box.Width, box.Height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (label == nullptr) return nullptr;
     const UINT drawAlignment = alignment == TTextAlignment::Centre ? DT_CENTER : DT_LEFT;
     auto* state = new TLabelState{drawAlignment, wordWrap, colour, accessibleName, nullptr};
@@ -93,7 +136,6 @@ HWND CreateLabel(HWND parent, const TBox& box, const std::wstring& caption, TTex
 
 void SetLabelCaption(HWND label, const std::wstring& caption) {
     SetWindowTextW(label, caption.c_str());
-    InvalidateRect(label, nullptr, TRUE);
     if (LabelState(label)->Live && !caption.empty()) {
         NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, label, OBJID_CLIENT, CHILDID_SELF);
     }
@@ -110,32 +152,4 @@ void MakeLabelLive(HWND label) {
         services->SetHwndProp(label, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite);
         services->Release();
     }
-}
-
-bool DrawLabel(const DRAWITEMSTRUCT& item) {
-    const TLabelState* state = item.CtlType == ODT_STATIC ? LabelState(item.hwndItem) : nullptr;
-    if (state == nullptr) return false;
-    const HDC context = item.hDC;
-    const RECT box = item.rcItem;
-    FillRect(context, &box, GetSysColorBrush(COLOR_BTNFACE));
-    const TColour face = ModelColour(GetSysColor(COLOR_BTNFACE));
-    const std::wstring caption = WindowText(item.hwndItem);
-    SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
-    SetBkMode(context, TRANSPARENT);
-    const UINT format = state->Alignment | DT_TOP | DT_EXPANDTABS | DT_NOPREFIX | (state->WordWrap ? DT_WORDBREAK : 0);
-    const auto draw = [&](RECT where, COLORREF colour) {
-        SetTextColor(context, colour);
-        DrawTextW(context, caption.c_str(), static_cast<int>(caption.size()), &where, format);
-    };
-    // A colour of the design where it reads on the face (high-contrast themes
-    // included), else the same hue made readable; the engraved grey at 3:1.
-    if (IsWindowEnabled(item.hwndItem)) {
-        const COLORREF colour = state->Colour ? ColourRef(ReadableColour(*state->Colour, face, MinimumTextContrast))
-                                              : GetSysColor(COLOR_WINDOWTEXT);
-        draw(box, colour);
-    } else {
-        draw({box.left + 1, box.top + 1, box.right + 1, box.bottom + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
-        draw(box, ColourRef(ReadableColour(ModelColour(GetSysColor(COLOR_BTNSHADOW)), face, DrawnDisabledTextContrast)));
-    }
-    return true;
 }

@@ -1,8 +1,8 @@
-// The window's label on Windows: a Static window, so that screen readers find it,
-// and name the field after it by its caption, as the system does for dialogs, and so
-// that it answers WM_GETTEXT with its caption. The form draws it (owner-drawn, by
-// DrawLabel on WM_DRAWITEM): its caption from the top of its box, in its colour made
-// readable on the button face, and engraved while disabled. Assistive technology
+// The window's label on Windows: a text Static window, so that screen readers find
+// it and name the field after it by its caption, as the system's proxies do in
+// dialogs, and so that it answers WM_GETTEXT with its caption. It draws itself: its
+// caption from the top of its box, in its colour made readable on the button face,
+// and engraved while disabled. Assistive technology
 // reads it as static text named by its caption, or by the accessible name while the
 // caption is empty; it never takes the focus.
 //
@@ -27,6 +27,3 @@ void SetLabelCaption(HWND label, const std::wstring& caption);
 // each caption it is given raises EVENT_OBJECT_LIVEREGIONCHANGED on it, so that a
 // screen reader says its name once, after what it is saying.
 void MakeLabelLive(HWND label);
-
-// Draws the label a WM_DRAWITEM is for; false when it is not for a label.
-bool DrawLabel(const DRAWITEMSTRUCT& item);
