@@ -10,7 +10,7 @@
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 if [ "${1:-}" != --in-display ]; then
-    exec timeout 150 bash "$here/with_display.sh" 1024x768x24 \
+    exec timeout 150 bash "$here/with_display.sh" 1600x1200x24 \
         bash "$0" --in-display "$(realpath "$1")" "$(realpath "$2")"
 fi
 program=$2

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "density_truth.h"
 #include "test_support.h"
 #include "ui/model/density.h"
 #include "ui/qt/window_fonts.h"
@@ -183,16 +184,25 @@ TEST_F(FormTest, TheWindowFontHasTheThirteenPixelTextCell) {
 }
 
 // The screen's density (QT_FONT_DPI here) reaches the window unscaled, and the
-// window's font and boxes follow it by the window's rule, one pixel a pixel.
+// window's fonts and boxes are those of the truth table for that density, one pixel
+// a pixel: M is Tahoma's as Windows measures it, not Qt's line height.
 TEST_F(FormTest, FollowsTheScreensDensityByTheWindowsRule) {
+    ASSERT_TRUE(TahomaInstalled());
     const int density = qEnvironmentVariableIsSet("QT_FONT_DPI") ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96;
     EXPECT_EQ(Form.logicalDpiY(), density) << "Qt scales the window instead";
     EXPECT_EQ(Form.devicePixelRatio(), 1.0);
-    EXPECT_EQ(Form.font().pixelSize(), WindowFontHeight(density));
-    const TFittedLayout layout = FitToDensity(density, QFontMetrics(Form.font()).height());
-    EXPECT_EQ(Form.size(), QSize(layout.Client.Width, layout.Client.Height));
-    const TBox memo = layout.Boxes.back();
-    EXPECT_EQ(Form.Memo1->geometry(), QRect(memo.Left, memo.Top, memo.Width, memo.Height));
+    const TDensityTruth* truth = DensityTruthAt(density);
+    ASSERT_NE(truth, nullptr) << "no row of the table for " << density << " dpi";
+    EXPECT_EQ(Form.font().pixelSize(), truth->WindowFontHeight);
+    EXPECT_EQ(Form.Label2->font().pixelSize(), truth->TotalHeight);
+    EXPECT_EQ(Form.size(), QSize(truth->Client.Width, truth->Client.Height));
+    const std::array<QWidget*, 8> controls = {Form.Image1, Form.Label1,  Form.Label2,  Form.LabeledEdit1,
+                                              Form.LabeledEdit2, Form.Button1, Form.Button2, Form.Memo1};
+    for (std::size_t at = 0; at < controls.size(); ++at) {
+        const TBox& box = truth->Boxes[at];
+        EXPECT_EQ(controls[at]->geometry(), QRect(box.Left, box.Top, box.Width, box.Height))
+            << Form1Controls[at].Identifier << " at " << density << " dpi";
+    }
 }
 
 struct TPitchCase {
@@ -292,6 +302,31 @@ TEST_F(FormTest, TheTotalsTwoLinesDoNotTouch) {
     ASSERT_TRUE(TahomaInstalled());
     ASSERT_TRUE(At96Dpi(Form));
     EXPECT_EQ(starts[1] - starts[0], 16);
+}
+
+// At any density the example's total is two lines apart, and whole: no ink in the
+// box's edge rows and columns. Regression: at 192 dpi Label2 took 21 pt, broke into
+// three lines and the last was cut off; at 144 its two lines touched.
+TEST_F(FormTest, TheTotalIsDrawnWholeInTwoLines) {
+    for (const auto& [price, quantity] : {std::pair{"12,5", "2"}, {"3", "10"}, {"7,25", "4"}, {"1500", "1"}}) {
+        TypeSale(price, quantity);
+        Key(Qt::Key_Space);
+    }
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(Form.Label2->Caption().endsWith(u"584,00 грн.")) << Form.Label2->Caption().toStdString();
+    const QImage image = Form.Label2->grab().toImage();
+    EXPECT_EQ(InkRunStarts(image).size(), 2U) << "at " << Form.logicalDpiY() << " dpi";
+    const auto inkIn = [&](int left, int top, int width, int height) {
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                if (qGray(image.pixel(x, y)) < 160) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(inkIn(0, image.height() - 1, image.width(), 1)) << "cut at the bottom";
+    EXPECT_FALSE(inkIn(0, 0, 1, image.height())) << "cut at the left";
+    EXPECT_FALSE(inkIn(image.width() - 1, 0, 1, image.height())) << "cut at the right";
 }
 
 TEST_F(FormTest, ReplacesAFieldLabelWhenTheFieldOrTheTextChanges) {

@@ -20,7 +20,8 @@ set_density() {
 layout=$(mktemp)
 trap 'set_density 96; rm -f "$layout"' EXIT
 set_density "$dpi"
-SALES_EXPECTED_DPI=$dpi SALES_LAYOUT_FILE=$layout bash "$(dirname "$0")/in_display.sh" "$program" \
+# A screen that holds the window at 300 %.
+SALES_SCREEN=1600x1200x24 SALES_EXPECTED_DPI=$dpi SALES_LAYOUT_FILE=$layout bash "$(dirname "$0")/in_display.sh" "$program" \
     --gtest_filter='Form1Win32Density.*'
 # And sales.exe itself, measured from outside, where the test program is given it.
 [ -z "${SALES_EXE:-}" ] || bash "$(dirname "$0")/../e2e/windows_density.sh" "$SALES_EXE" "$layout"

@@ -1,12 +1,12 @@
 // The window at the screen's density, as Wine reports it: 96 dpi in the test prefix,
-// or what at_density.sh set in its LogPixels. The window font 11 x density / 96 px,
-// then every rectangle, the client size and Label2's point size by the measured "0"
-// of that font.
+// or what at_density.sh set in its LogPixels. The window font, every rectangle, the
+// client size and Label2's font are those of the truth table for that density.
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
 #include <windows.h>
 
+#include "density_truth.h"
 #include "ui/model/density.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/form1.h"
@@ -27,30 +27,28 @@ TEST(Form1Win32Density, TheLayoutFollowsTheDensityByTheRule) {
     ReleaseDC(nullptr, screen);
     ASSERT_EQ(density, expected != nullptr ? std::atoi(expected) : 96) << "the screen's density is not the one set";
 
+    const TDensityTruth* truth = DensityTruthAt(density);
+    ASSERT_NE(truth, nullptr) << "no row of the table for " << density << " dpi";
     const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
     TForm1 form(settings);
-    const int fontHeight = WindowFontHeight(density);
-    const HFONT probe = CreateDesignedFont(Form1Design.WindowFont, fontHeight);
-    const TFittedLayout layout = FitToDensity(density, CellHeight(probe));
-    DeleteObject(probe);
 
-    EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Button1)), fontHeight);
-    EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Label2)), layout.TotalFontHeight);
-    EXPECT_EQ(layout.TotalFontHeight, MulDiv(layout.TotalFontPoints, density, 72));
+    EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Button1)), truth->WindowFontHeight);
+    EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Label2)), truth->TotalHeight);
     RECT client;
     GetClientRect(form.WindowHandle(), &client);
-    EXPECT_EQ(client.right, layout.Client.Width);
-    EXPECT_EQ(client.bottom, layout.Client.Height);
-    for (const TControlDesign& design : Form1Controls) {
+    EXPECT_EQ(client.right, truth->Client.Width);
+    EXPECT_EQ(client.bottom, truth->Client.Height);
+    for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
         RECT box;
-        GetWindowRect(form.ControlHandle(design.Name), &box);
+        GetWindowRect(form.ControlHandle(Form1Controls[at].Name), &box);
         MapWindowPoints(nullptr, form.WindowHandle(), reinterpret_cast<POINT*>(&box), 2);
-        const TBox fitted = layout.Box(design.Name);
-        EXPECT_EQ((TBox{box.left, box.top, box.right - box.left, box.bottom - box.top}), fitted) << design.Identifier;
+        EXPECT_EQ((TBox{box.left, box.top, box.right - box.left, box.bottom - box.top}), truth->Boxes[at])
+            << Form1Controls[at].Identifier;
     }
-    std::printf("%d dpi: window font %d px, M %d, Label2 %d pt = %d px, client %d x %d\n", density, fontHeight,
-                layout.CellHeight, layout.TotalFontPoints, layout.TotalFontHeight, layout.Client.Width,
-                layout.Client.Height);
+    std::printf("%d dpi: window font %d px, M %d, Label2 %d pt = %d px, client %ld x %ld\n", density,
+                FontHeight(form.ControlHandle(TControl::Button1)), CellHeight(reinterpret_cast<HFONT>(SendMessageW(
+                    form.ControlHandle(TControl::Button1), WM_GETFONT, 0, 0))),
+                truth->TotalPoints, FontHeight(form.ControlHandle(TControl::Label2)), client.right, client.bottom);
 
     // What windows_density.sh then measures of sales.exe from outside: the client size,
     // Label2's box and the pitch of its lines (the total font's line height).
@@ -63,10 +61,10 @@ TEST(Form1Win32Density, TheLayoutFollowsTheDensityByTheRule) {
         GetTextMetricsW(context, &metrics);
         SelectObject(context, previous);
         ReleaseDC(nullptr, context);
-        const TBox total = layout.Box(TControl::Label2);
+        const TBox total = truth->Boxes[2];
         FILE* out = std::fopen(file, "wb");  // a line end of LF alone, for the shell
         ASSERT_NE(out, nullptr);
-        std::fprintf(out, "%d %d %d %d %d %d %ld\n", layout.Client.Width, layout.Client.Height, total.Left, total.Top,
+        std::fprintf(out, "%d %d %d %d %d %d %ld\n", truth->Client.Width, truth->Client.Height, total.Left, total.Top,
                      total.Width, total.Height, static_cast<long>(metrics.tmHeight));
         std::fclose(out);
     }

@@ -26,6 +26,14 @@ int WindowFontHeight(int density) {
     return RoundedProduct(design.WindowFont.CharacterHeight, density, design.Density);
 }
 
+int WindowsAscent(const TFaceMetrics& face, int characterHeight) {
+    return RoundedProduct(face.WinAscent, characterHeight, face.UnitsPerEm);
+}
+
+int WindowsCellHeight(const TFaceMetrics& face, int characterHeight) {
+    return WindowsAscent(face, characterHeight) + RoundedProduct(face.WinDescent, characterHeight, face.UnitsPerEm);
+}
+
 TFittedLayout FitToDensity(int density, int measuredCellHeight) {
     const TWindowDesign& design = Form1Design;
     const int m = measuredCellHeight, designed = design.CellHeight;
@@ -33,7 +41,8 @@ TFittedLayout FitToDensity(int density, int measuredCellHeight) {
     TFittedLayout layout{};
     layout.WindowFontHeight = WindowFontHeight(density);
     layout.CellHeight = m;
-    layout.TotalFontPoints = scaled(design.TotalFont.Points);
+    // 13 px is 13 x 72 / density points, times M / 13, rounded once.
+    layout.TotalFontPoints = RoundedProduct(design.TotalFont.CharacterHeight * 72, m, density * designed);
     layout.TotalFontHeight = RoundedProduct(layout.TotalFontPoints, density, 72);
     layout.Client = {scaled(design.Client.Width), scaled(design.Client.Height)};
     for (std::size_t at = 0; at < Form1Controls.size(); ++at) {

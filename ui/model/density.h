@@ -1,14 +1,17 @@
 // The layout fitted to the screen's density. The window font's character height
 // follows the density; the layout then follows the height M of the text "0" in
-// that font: every edge, the client size and the total font's point size are
-// multiplied by M / 13, each product rounded to the nearest integer, halves away
-// from zero; widths and heights are the differences of the rounded edges. The
-// fields' heights follow the font's cell (M + 8). A window measures M with its
-// toolkit and applies what this gives.
+// that font, as Windows measures it: every edge and the client size are multiplied
+// by M / 13, each product rounded to the nearest integer, halves away from zero;
+// widths and heights are the differences of the rounded edges. The fields' heights
+// follow the font's cell (M + 8). Label2's own font is stored as a character height
+// of 13 px, which is 13 x 72 / density points at the density; that times M / 13,
+// rounded to whole points, is its size. Both windows take M from the face's Windows
+// metrics (WindowsCellHeight), the Win32 window from the system, which does the same.
 //
 //   WindowFontHeight(96) -> 11    WindowFontHeight(120) -> 14 (13.75)    WindowFontHeight(144) -> 17 (16.5)
+//   WindowsCellHeight(TahomaMetrics, 17) -> 21 (17.008 rounds to 17, 3.511 to 4)
 //   FitToDensity(96, 13): the design as it is; Label2 10 pt = 13 px
-//   FitToDensity(144, 20): Button1 {183, 152, 225, 39}, client 618 x 383, Label2 15 pt = 30 px
+//   FitToDensity(144, 21): Button1 {192, 160, 236, 40}, client 649 x 402, Label2 11 pt (10.5) = 22 px
 #pragma once
 
 #include <array>
@@ -25,6 +28,21 @@ struct TFittedLayout {
 
     const TBox& Box(TControl control) const;
 };
+
+// A face's vertical metrics as Windows reads them: the em of its 'head' table and the
+// usWinAscent and usWinDescent of its 'OS/2' table, in font units.
+struct TFaceMetrics {
+    int UnitsPerEm;
+    int WinAscent;
+    int WinDescent;
+};
+inline constexpr TFaceMetrics TahomaMetrics = {2048, 2049, 423};
+
+// M: the cell of a font of the character height (its em, in pixels) as Windows
+// measures it, the ascent plus the descent, each scaled and rounded to the nearest pixel.
+int WindowsCellHeight(const TFaceMetrics& face, int characterHeight);
+// Its ascent: where Windows puts the baseline in a line of text, from the line's top.
+int WindowsAscent(const TFaceMetrics& face, int characterHeight);
 
 // Step one: the window font's character height at the density (pixels per inch, vertical).
 int WindowFontHeight(int density);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/qt/window_fonts.h"
+
 namespace {
 
 struct TParagraph {
@@ -99,22 +101,24 @@ int CaptionLineWidth(const QString& text, const QFontMetrics& metrics) {
     return LaySegments(text, metrics, [](const QString&, int) {});
 }
 
-QSize CaptionExtent(const QString& caption, const QFontMetrics& metrics) {
+QSize CaptionExtent(const QString& caption, const QFont& font) {
+    const QFontMetrics metrics(font);
     const std::vector<TCaptionLine> lines = LayoutCaption(caption, metrics, 0, false);
     int width = 0;
     for (const TCaptionLine& line : lines) width = std::max(width, CaptionLineWidth(line.Text, metrics));
-    return {width, static_cast<int>(lines.size()) * metrics.height()};
+    return {width, static_cast<int>(lines.size()) * WindowsLineOf(font).Height};
 }
 
 void DrawCaption(QPainter& painter, const QRect& box, const QString& caption, Qt::Alignment alignment,
                  bool wordWrap, const QColor& colour) {
     const QFontMetrics metrics(painter.font());
+    const TWindowsLine cell = WindowsLineOf(painter.font());
     painter.setPen(colour);
     int top = box.top();
     for (const TCaptionLine& line : LayoutCaption(caption, metrics, box.width(), wordWrap)) {
         int left = box.left();
         if (alignment & Qt::AlignHCenter) left += (box.width() - CaptionLineWidth(line.Text, metrics)) / 2;
-        const int baseline = top + metrics.ascent();
+        const int baseline = top + cell.Ascent;
 
         LaySegments(line.Text, metrics,
                     [&](const QString& segment, int x) { painter.drawText(left + x, baseline, segment); });
@@ -125,6 +129,6 @@ void DrawCaption(QPainter& painter, const QRect& box, const QString& caption, Qt
                              metrics.horizontalAdvance(line.Text[position]), std::max(1, metrics.lineWidth()),
                              colour);
         }
-        top += metrics.height();
+        top += cell.Height;
     }
 }

@@ -26,10 +26,12 @@ std::vector<TCaptionLine> LayoutCaption(const QString& caption, const QFontMetri
 // character widths.
 int CaptionLineWidth(const QString& text, const QFontMetrics& metrics);
 
-// Size of the caption without word wrap: the widest line by the number of lines.
-QSize CaptionExtent(const QString& caption, const QFontMetrics& metrics);
+// Size of the caption without word wrap: the widest line by the number of lines,
+// each line as high as Windows makes it.
+QSize CaptionExtent(const QString& caption, const QFont& font);
 
 // Draws the caption from the top of the box, each line placed by the
-// horizontal part of the alignment, in one colour, in the painter's font.
+// horizontal part of the alignment, in one colour, in the painter's font; the
+// lines one Windows line of that font apart, with Windows' baseline.
 void DrawCaption(QPainter& painter, const QRect& box, const QString& caption, Qt::Alignment alignment,
                  bool wordWrap, const QColor& colour);

@@ -69,7 +69,7 @@ TForm1::TForm1(const TRegionalSettings& settings) : SalesLedger(settings) {
 void TForm1::CreateControls(const TRegionalSettings& settings) {
     const int density = logicalDpiY();
     const QFont windowFont = WindowFont(WindowFontHeight(density));
-    const TFittedLayout layout = FitToDensity(density, QFontMetrics(windowFont).height());
+    const TFittedLayout layout = FitToDensity(density, WindowsLineOf(windowFont).Height);
     setFont(windowFont);
     resize(layout.Client.Width, layout.Client.Height);
 

@@ -37,7 +37,7 @@ void TLabel::SetAutoSize(bool autoSize) {
 }
 
 void TLabel::AdjustSize() {
-    if (AutoSize) resize(CaptionExtent(CaptionText, fontMetrics()));
+    if (AutoSize) resize(CaptionExtent(CaptionText, font()));
 }
 
 void TLabel::paintEvent(QPaintEvent*) {

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QRawFont>
 
 #include "ui/qt/window_face.h"
 
@@ -36,3 +38,23 @@ void RegisterWindowFonts() {
 QFont WindowFont(int characterHeight) { return DesignedFont(Form1Design.WindowFont, characterHeight); }
 
 QFont TotalFont(int characterHeight) { return DesignedFont(Form1Design.TotalFont, characterHeight); }
+
+namespace {
+
+int BigEndian16(const QByteArray& table, qsizetype at) {
+    return (static_cast<unsigned char>(table[at]) << 8) | static_cast<unsigned char>(table[at + 1]);
+}
+
+}  // namespace
+
+TWindowsLine WindowsLineOf(const QFont& font) {
+    const QRawFont face = QRawFont::fromFont(font);
+    const QByteArray head = face.fontTable("head"), os2 = face.fontTable("OS/2");
+    // unitsPerEm at 18 of 'head'; usWinAscent and usWinDescent at 74 and 76 of 'OS/2'.
+    if (head.size() < 20 || os2.size() < 78 || BigEndian16(head, 18) == 0 || font.pixelSize() <= 0) {
+        const QFontMetrics metrics(font);
+        return {metrics.height(), metrics.ascent()};
+    }
+    const TFaceMetrics metrics = {BigEndian16(head, 18), BigEndian16(os2, 74), BigEndian16(os2, 76)};
+    return {WindowsCellHeight(metrics, font.pixelSize()), WindowsAscent(metrics, font.pixelSize())};
+}
