@@ -43,7 +43,7 @@ expect_one_line "no Wayland compositor" 'WAYLAND_DISPLAY="nowhere-7321"' \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-7321 XDG_RUNTIME_DIR="$work"
 
 # The X server goes away while the window is open. Xvfb picks its own free number.
-Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 wait_until test -s "$work/display" || fail "Xvfb gave no display"
 display=:$(head -n 1 "$work/display")

@@ -96,7 +96,7 @@ end_ignoring() {
 
 start_x_server() {
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -noreset -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
     server=$!
     wait_until test -s "$work/display" || fail "Xvfb gave no display"
     export DISPLAY=":$(head -n 1 "$work/display")"

@@ -15,7 +15,9 @@ server=
 own_server() { [ -n "$server" ] && [ "$(cut -d ' ' -f 4 "/proc/$server/stat" 2>/dev/null)" = "$$" ]; }
 trap 'if own_server; then kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: by default the server starts over whenever its last client leaves, and a
+# program connecting just then (while a wait's xdotool had just looked) is refused.
+Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 deadline=$((SECONDS + 60))
 until [ -s "$work/display" ]; do
