@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <windows.h>
 
 #include "density_truth.h"
@@ -67,6 +68,47 @@ TEST(Form1Win32Density, TheLayoutFollowsTheDensityByTheRule) {
         std::fprintf(out, "%d %d %d %d %d %d %ld\n", truth->Client.Width, truth->Client.Height, total.Left, total.Top,
                      total.Width, total.Height, static_cast<long>(metrics.tmHeight));
         std::fclose(out);
+    }
+}
+
+// Moved to a monitor of each other density of the table, and back: Windows tells the
+// window (WM_DPICHANGED, with the rectangle it suggests), and every control, font
+// and field label is the table's for the new density.
+TEST(Form1Win32Density, MovingToAMonitorOfAnotherDensityRefitsTheWindow) {
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TForm1 form(settings);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    std::vector<const TDensityTruth*> route;
+    for (const TDensityTruth& row : TahomaDensityTruth()) route.push_back(&row);
+    route.push_back(DensityTruthAt(96));
+    for (const TDensityTruth* truth : route) {
+        SIZE asked{};
+        ASSERT_TRUE(SendMessageW(form.WindowHandle(), WM_GETDPISCALEDSIZE, static_cast<WPARAM>(truth->Density),
+                                 reinterpret_cast<LPARAM>(&asked)))
+            << truth->Name;
+        RECT window;
+        GetWindowRect(form.WindowHandle(), &window);
+        const RECT suggested = {window.left, window.top, window.left + asked.cx, window.top + asked.cy};
+        SendMessageW(form.WindowHandle(), WM_DPICHANGED, MAKEWPARAM(truth->Density, truth->Density),
+                     reinterpret_cast<LPARAM>(&suggested));
+        GetWindowRect(form.WindowHandle(), &window);
+        EXPECT_EQ(window.right - window.left, asked.cx) << truth->Name << ": not the suggested rectangle";
+        EXPECT_EQ(window.bottom - window.top, asked.cy) << truth->Name;
+        EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Button1)), truth->WindowFontHeight) << truth->Name;
+        EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Label2)), truth->TotalHeight) << truth->Name;
+        for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
+            RECT box;
+            GetWindowRect(form.ControlHandle(Form1Controls[at].Name), &box);
+            MapWindowPoints(nullptr, form.WindowHandle(), reinterpret_cast<POINT*>(&box), 2);
+            EXPECT_EQ((TBox{box.left, box.top, box.right - box.left, box.bottom - box.top}), truth->Boxes[at])
+                << truth->Name << ", " << Form1Controls[at].Identifier;
+        }
+        // The price field's label: 3 px to its field's left, as high as a line of the new font.
+        RECT label, field;
+        GetWindowRect(form.FieldLabelHandle(TControl::LabeledEdit1), &label);
+        GetWindowRect(form.ControlHandle(TControl::LabeledEdit1), &field);
+        EXPECT_EQ(label.right, field.left - 3) << truth->Name;
+        EXPECT_EQ(label.bottom - label.top, truth->CellHeight) << truth->Name;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/win32/fonts.h"
 #include "ui/win32/label.h"
 #include "ui/win32/message_handling.h"
+#include "ui/win32/monitor_density.h"
 #include "ui/win32/picture.h"
 #include "ui/win32/window_class.h"
 #include "ui/win32/wide_text.h"
@@ -61,17 +62,27 @@ TForm1::TForm1(const TRegionalSettings& settings, HWND owner) : SalesLedger(sett
     HDC screen = GetDC(nullptr);
     const int density = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
+    const TFittedLayout layout = CreateFonts(density);
+
+    const SIZE frame = FrameSizeForClient(layout.Client, FormStyle, density);
+    Window = CreateWindowExW(0, FormClass, Wide(Form1Design.Caption).c_str(), FormStyle, CW_USEDEFAULT,
+                             CW_USEDEFAULT, frame.cx, frame.cy, owner, nullptr, instance, this);
+    if (Window == nullptr) throw std::runtime_error("the main window could not be created");
+    CreateControls(layout);
+    // Made on a monitor of another density than the system's: fitted to that one.
+    if (const auto actual = WindowDensity(Window); actual && *actual != density) {
+        const TFittedLayout fitted = FitTo(*actual);
+        const SIZE size = FrameSizeForClient(fitted.Client, FormStyle, *actual);
+        SetWindowPos(Window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+// The fonts for the density, and the layout that follows from them.
+TFittedLayout TForm1::CreateFonts(int density) {
     WindowFont = CreateDesignedFont(Form1Design.WindowFont, WindowFontHeight(density));
     const TFittedLayout layout = FitToDensity(density, CellHeight(WindowFont));
     TotalFont = CreateDesignedFont(Form1Design.TotalFont, layout.TotalFontHeight);
-
-    RECT frame{0, 0, layout.Client.Width, layout.Client.Height};
-    AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
-    Window = CreateWindowExW(0, FormClass, Wide(Form1Design.Caption).c_str(), FormStyle, CW_USEDEFAULT,
-                             CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
-                             instance, this);
-    if (Window == nullptr) throw std::runtime_error("the main window could not be created");
-    CreateControls(layout);
+    return layout;
 }
 
 TForm1::~TForm1() {
@@ -123,7 +134,7 @@ void TForm1::CreateControls(const TFittedLayout& layout) {
         }
         case TControlKind::Button: control = CreateButton(Window, box, Wide(design.Text), identifier); break;
         case TControlKind::Memo:
-            labelBefore({box.Left, box.Top, 0, 0}, Wide(design.AccessibleName), L"");
+            MemoLabel = labelBefore({box.Left, box.Top, 0, 0}, Wide(design.AccessibleName), L"");
             control = edit(ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL);
             break;
         }
@@ -134,6 +145,34 @@ void TForm1::CreateControls(const TFittedLayout& layout) {
     // Last, so that it names no control after it.
     Announcer = labelBefore({0, 0, 0, 0}, L"", L"");
     MakeLabelLive(Announcer);
+}
+
+// The whole layout again for a new density, with fonts made for it, by the same rule.
+TFittedLayout TForm1::FitTo(int density) {
+    const HFONT oldWindowFont = WindowFont, oldTotalFont = TotalFont;
+    const TFittedLayout layout = CreateFonts(density);
+    for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
+        const TControlDesign& design = Form1Controls[at];
+        const TBox& box = layout.Boxes[at];
+        const HWND control = ControlHandle(design.Name);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(design.Font == TFontRole::Total ? TotalFont : WindowFont),
+                     FALSE);
+        MoveWindow(control, box.Left, box.Top, box.Width, box.Height, TRUE);
+        if (design.Kind == TControlKind::LabeledEdit) {
+            const HWND label = FieldLabelHandle(design.Name);
+            const SIZE size = TextExtent(WindowFont, WindowText(label));
+            const TPoint place = FieldLabelPlace(box, {size.cx, size.cy});
+            SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont), FALSE);
+            MoveWindow(label, place.Left, place.Top, size.cx, size.cy, TRUE);
+        }
+        if (design.Kind == TControlKind::Memo) MoveWindow(MemoLabel, box.Left, box.Top, 0, 0, FALSE);
+    }
+    for (const HWND label : {MemoLabel, Announcer}) {
+        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont), FALSE);
+    }
+    DeleteObject(oldWindowFont);
+    DeleteObject(oldTotalFont);
+    return layout;
 }
 
 LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -169,6 +208,23 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE && MinimiseToTheApplicationWindow(Window)) return 0;
         break;
+    case WM_GETDPISCALEDSIZE: {
+        // The frame for the client the rule gives at the new density, which Windows
+        // then suggests with WM_DPICHANGED.
+        const int density = static_cast<int>(wParam);
+        const HFONT probe = CreateDesignedFont(Form1Design.WindowFont, WindowFontHeight(density));
+        const TFittedLayout layout = FitToDensity(density, CellHeight(probe));
+        DeleteObject(probe);
+        *reinterpret_cast<SIZE*>(lParam) = FrameSizeForClient(layout.Client, FormStyle, density);
+        return TRUE;
+    }
+    case WM_DPICHANGED: {
+        FitTo(HIWORD(wParam));
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(Window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_SETTINGCHANGE:
         if (SettingsChanged) SettingsChanged();
         break;

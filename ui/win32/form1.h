@@ -10,6 +10,10 @@
 // an entry the lines it logged are announced once, after the focus has come back,
 // and the total when it is shown (live regions).
 //
+// Density: fitted at creation to the system's, or the monitor's where Windows tells
+// it, and fitted again by the same rule when it moves to a monitor of another
+// (WM_DPICHANGED).
+//
 // Focus: while the window is active the recorded control is the one with the
 // keyboard focus; on deactivation it is kept, and given back on activation by the
 // model's focus rules. Tab, Shift+Tab and, on a button, the arrow keys move it;
@@ -65,7 +69,9 @@ private:
     // enter action announces the lines it logged.
     void Button1Click();
     void Button2Click();
+    TFittedLayout CreateFonts(int density);
     void CreateControls(const TFittedLayout& layout);
+    TFittedLayout FitTo(int density);
     std::optional<TControl> ControlOf(HWND window) const;
     std::optional<TControl> RecordedControl() const;
     bool CanTakeFocus(TControl control) const;
@@ -75,6 +81,7 @@ private:
     HWND Window = nullptr;
     std::array<HWND, Form1Controls.size()> Controls{};     // by TControl
     std::array<HWND, Form1Controls.size()> FieldLabels{};  // the entry fields' labels, by TControl
+    HWND MemoLabel = nullptr;  // the log pane's name, a label of no size
     HWND Announcer = nullptr;  // a live label of no size
     std::wstring EntryLines;   // logged by the enter action under way
     std::optional<TControl> Recorded;  // while the window is inactive
