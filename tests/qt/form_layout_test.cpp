@@ -267,6 +267,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TPitchCase{"WrappedPrices", {{"123456", "1"}, {"7,25", "4"}, {"9999999", "2"}}}),
     [](const auto& row) { return std::string(row.param.Name); });
 
+// At every density the log wraps only the lines that wrap at 96 dpi: its width grows
+// by M / 13, a little faster than the window font. Each line alone, and how many
+// display lines it takes at 96 dpi, at most.
+TEST_F(FormTest, TheLogWrapsTheSameLinesAtEveryDensity) {
+    ASSERT_TRUE(TahomaInstalled());
+    const std::vector<std::pair<const char*, int>> lines = {
+        {"Ціна - 0,50 грн.", 1},          {"Ціна - 12,50 грн.", 1},        {"Ціна - 1 500,00 грн.", 1},
+        {"Ціна - 12 345,67 грн.", 2},     {"Ціна - 123 456,78 грн.", 2},   {"Ціна - 1 234 567,89 грн.", 2},
+        {"Кількість - 123456", 1},        {"Товар - олівець", 1},
+    };
+    TSalesWindow& window = Form;
+    for (const auto& [line, displayLines] : lines) {
+        Form.Memo1->clear();
+        window.AppendLines(TControl::Memo1, {line});
+        const std::size_t taken = DisplayLineTops(Form.Memo1).size();
+        if (At96Dpi(Form)) {
+            EXPECT_EQ(taken, static_cast<std::size_t>(displayLines)) << line;
+        } else {
+            EXPECT_LE(taken, static_cast<std::size_t>(displayLines)) << line << " at " << Form.logicalDpiY() << " dpi";
+            EXPECT_GE(taken, 1U) << line;
+        }
+    }
+}
+
 // A line holding a character from a taller face (DejaVu Sans' snowman: 14 px at
 // 11 px) grows rather than cut it. After the font changes, the cell is the new
 // font's, for wrapped lines too (20 px: a cell of 21, the face's own spacing 20).

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
+#include <utility>
 #include <vector>
 #include <windows.h>
 
@@ -109,6 +111,32 @@ TEST(Form1Win32Density, MovingToAMonitorOfAnotherDensityRefitsTheWindow) {
         GetWindowRect(form.ControlHandle(TControl::LabeledEdit1), &field);
         EXPECT_EQ(label.right, field.left - 3) << truth->Name;
         EXPECT_EQ(label.bottom - label.top, truth->CellHeight) << truth->Name;
+    }
+}
+
+// At every density the log wraps only the lines that wrap at 96 dpi, the same lines
+// as the Qt window's: each alone, and the display lines it takes at 96 dpi, at most.
+TEST(Form1Win32Density, TheLogWrapsTheSameLinesAtEveryDensity) {
+    HDC screen = GetDC(nullptr);
+    const int density = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TForm1 form(settings);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    const std::vector<std::pair<const wchar_t*, int>> lines = {
+        {L"Ціна - 0,50 грн.", 1},      {L"Ціна - 12,50 грн.", 1},      {L"Ціна - 1 500,00 грн.", 1},
+        {L"Ціна - 12 345,67 грн.", 2}, {L"Ціна - 123 456,78 грн.", 2}, {L"Ціна - 1 234 567,89 грн.", 2},
+        {L"Кількість - 123456", 1},    {L"Товар - олівець", 1},
+    };
+    const HWND memo = form.ControlHandle(TControl::Memo1);
+    for (const auto& [line, displayLines] : lines) {
+        SetWindowTextW(memo, line);
+        const auto taken = static_cast<int>(SendMessageW(memo, EM_GETLINECOUNT, 0, 0));
+        if (density == 96) {
+            EXPECT_EQ(taken, displayLines) << "a line of " << wcslen(line) << " characters";
+        } else {
+            EXPECT_LE(taken, displayLines) << "a line of " << wcslen(line) << " characters at " << density << " dpi";
+        }
     }
 }
 
