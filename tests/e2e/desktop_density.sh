@@ -3,7 +3,10 @@
 # 200 % and 300 %: Xft.dpi in the display's X resources, nothing in the environment.
 # Measured from outside, in a display with openbox: the client size the window
 # manager has, which is the density table's, and, after four goods and the total,
-# the total caption's two lines drawn whole in Label2's box on a screenshot.
+# the total caption's two lines drawn whole in Label2's box on a screenshot. On a
+# Wayland output of scale 2 the window draws itself crisp at that scale: the
+# protocol log shows set_buffer_scale(2) and buffers of 816 x 564 (the 96-dpi window
+# and Qt's frame at twice its size), so the compositor does not stretch it.
 #
 # Usage: desktop_density.sh PROGRAM
 set -euo pipefail
@@ -18,8 +21,8 @@ unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 # shellcheck source=waits.sh
 source "$here/waits.sh"
 work=$(mktemp -d)
-wm= app=
-trap 'end_own $wm $app; rm -rf "$work"' EXIT
+wm= app= compositor=
+trap 'end_own $wm $app $compositor; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v xrdb >/dev/null || fail "xrdb is missing, so no density can be set"
 start_openbox || exit 1
@@ -57,4 +60,19 @@ for row in "${rows[@]}"; do
     app=
     echo "$density dpi: client $client, the total whole"
 done
-echo "PASS: the desktop's density, 150 % to 300 %, gives the table's window and the whole total"
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+watch_program ""
+weston --backend=headless-backend.so --socket=wayland-scaled --idle-time=0 --scale=2 >"$work/weston.log" 2>&1 &
+compositor=$!
+wait_until test -S "$XDG_RUNTIME_DIR/wayland-scaled" || fail "weston did not start: $(cat "$work/weston.log")"
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" WAYLAND_DISPLAY=wayland-scaled QT_QPA_PLATFORM=wayland \
+    WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
+app=$!
+watch_program "$app"
+crisp() { grep -q 'set_buffer_scale(2)' "$work/protocol.log" && grep -q 'create_buffer(.*, 816, 564,' "$work/protocol.log"; }
+wait_until crisp || fail "Wayland at scale 2: $(grep -o 'set_buffer_scale([0-9]*)\|create_buffer([^)]*)' "$work/protocol.log" | sort -u)"
+end_own "$app"
+wait_until has_ended "$app" || fail "the Wayland run did not end"
+echo "Wayland at scale 2: set_buffer_scale(2), a buffer of 816 x 564"
+echo "PASS: the desktop's density, 150 % to 300 %, gives the table's window and the whole total; crisp at Wayland's scale 2"
