@@ -94,3 +94,17 @@ TEST(ContrastRatio, TakesEachChannelThroughSrgbsTwoPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The engraving stays a relief under the text; on a black high-contrast face a white
+// copy would outshine the grey text and smear it. Equal ratios: no copy.
+TEST(EngravingShows, OnlyWhereTheCopyReadsLessThanTheText) {
+    const TColour white = {255, 255, 255}, black = {0, 0, 0};
+    EXPECT_TRUE(EngravingShows(white, {240, 240, 240}, {118, 118, 118}));  // 1.14:1 under 3.99:1
+    EXPECT_FALSE(EngravingShows(white, black, {89, 89, 89}));               // 21:1 over 3.0:1
+    EXPECT_FALSE(EngravingShows({118, 118, 118}, {240, 240, 240}, {118, 118, 118}));
+    EXPECT_TRUE(EngravingShows({70, 70, 70}, {53, 53, 53}, {160, 160, 160}));  // a dark face's lighter edge
+}
+
+}  // namespace

@@ -94,3 +94,7 @@ TColour ReadableColour(TColour preferred, TColour background, double minimumRati
     const TColour white{255, 255, 255}, black{0, 0, 0};
     return ContrastRatio(white, background) >= ContrastRatio(black, background) ? white : black;
 }
+
+bool EngravingShows(TColour highlight, TColour face, TColour text) {
+    return ContrastRatio(highlight, face) < ContrastRatio(text, face);
+}

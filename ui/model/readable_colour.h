@@ -24,3 +24,11 @@ inline constexpr double DrawnDisabledTextContrast = 3.3;
 
 double ContrastRatio(TColour first, TColour second);
 TColour ReadableColour(TColour preferred, TColour background, double minimumRatio);
+
+// Whether a disabled label's engraving (its caption again in the highlight colour, a
+// pixel down and right) is drawn: only where the copy reads less against the face
+// than the text itself, so it stays a relief under the text and does not smear it
+// into a second, brighter caption, as white would on a black high-contrast face.
+//   EngravingShows(white, light face {240, 240, 240}, grey text {118, 118, 118}) -> true  (1.1:1 under 4.0:1)
+//   EngravingShows(white, black face, grey text {89, 89, 89})                     -> false (21:1 over 3.0:1)
+bool EngravingShows(TColour highlight, TColour face, TColour text);

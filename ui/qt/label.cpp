@@ -51,8 +51,10 @@ void TLabel::paintEvent(QPaintEvent*) {
     }
     const QColor ink = QtColour(ReadableColour(ModelColour(palette().color(QPalette::Active, QPalette::Dark)),
                                                ModelColour(background), DrawnDisabledTextContrast));
-    DrawCaption(painter, rect().translated(1, 1), CaptionText, HorizontalAlignment, Wrapping,
-                palette().color(QPalette::Active, QPalette::Light));
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Light);
+    if (EngravingShows(ModelColour(highlight), ModelColour(background), ModelColour(ink))) {
+        DrawCaption(painter, rect().translated(1, 1), CaptionText, HorizontalAlignment, Wrapping, highlight);
+    }
     DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping, ink);
 }
 

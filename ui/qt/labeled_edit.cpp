@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ui/model/form_design.h"
+#include "ui/qt/visible_frame.h"
 
 TLabeledEdit::TLabeledEdit(const QString& labelCaption, const TRegionalSettings& settings, QWidget* parent)
     : QLineEdit(parent), Label(new TLabel(parent)), Settings(settings) {
@@ -62,4 +63,9 @@ void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TLabeledEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    KeepFrameVisible(*this);
 }

@@ -16,6 +16,7 @@ public:
     TLabel* EditLabel() const { return Label; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ui/model/log_insertion.h"
+#include "ui/qt/visible_frame.h"
 
 TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
@@ -48,4 +49,11 @@ void TMemo::AppendLines(const std::vector<std::string>& lines) {
     document()->setUndoRedoEnabled(true);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+// The frame is painted by the pane itself (its viewport paints the text).
+bool TMemo::event(QEvent* event) {
+    const bool handled = QTextEdit::event(event);
+    if (event->type() == QEvent::Paint) KeepFrameVisible(*this);
+    return handled;
 }

@@ -17,6 +17,7 @@ public:
     void AppendLines(const std::vector<std::string>& lines);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

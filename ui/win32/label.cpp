@@ -78,8 +78,12 @@ void PaintLabel(HWND label, const TLabelState& state) {
                                               : GetSysColor(COLOR_WINDOWTEXT);
         draw(box, colour);
     } else {
-        draw({box.left + 1, box.top + 1, box.right + 1, box.bottom + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
-        draw(box, ColourRef(ReadableColour(ModelColour(GetSysColor(COLOR_BTNSHADOW)), face, DrawnDisabledTextContrast)));
+        const TColour ink = ReadableColour(ModelColour(GetSysColor(COLOR_BTNSHADOW)), face, DrawnDisabledTextContrast);
+        const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+        if (EngravingShows(ModelColour(highlight), face, ink)) {
+            draw({box.left + 1, box.top + 1, box.right + 1, box.bottom + 1}, highlight);
+        }
+        draw(box, ColourRef(ink));
     }
     EndPaint(label, &paint);
 }

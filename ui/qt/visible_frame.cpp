@@ -1,0 +1,25 @@
+#include "ui/qt/visible_frame.h"
+
+#include <QPainter>
+
+#include "ui/model/readable_colour.h"
+#include "ui/qt/colour_conversion.h"
+
+namespace {
+
+// Below this the style's frame cannot be told from the face.
+constexpr double SeenFrameContrast = 1.2;
+constexpr double ControlEdgeContrast = 3.0;
+
+}  // namespace
+
+void KeepFrameVisible(QWidget& control) {
+    const QWidget* form = control.parentWidget() != nullptr ? control.parentWidget() : &control;
+    const QColor face = form->palette().color(QPalette::Window);
+    if (ContrastRatio(ModelColour(face.darker(140)), ModelColour(face)) >= SeenFrameContrast) return;
+    const QColor edge = QtColour(ReadableColour(ModelColour(control.palette().color(QPalette::Active, QPalette::Mid)),
+                                                ModelColour(face), ControlEdgeContrast));
+    QPainter painter(&control);
+    painter.setPen(edge);
+    painter.drawRect(control.rect().adjusted(0, 0, -1, -1));
+}
