@@ -15,6 +15,11 @@ HEADING = (128, 8, 137, 25)
 PRICE_LABEL = (117, 49, 67, 13)
 QUANTITY_LABEL = (133, 76, 48, 13)
 PRICE_FIELD_INSIDE = (190, 48, 75, 15)  # inside the field's frame
+QUANTITY_FIELD_INSIDE = (187, 75, 75, 15)
+BUTTON1_INSIDE = (122, 102, 140, 19)  # inside the button's frame
+BUTTON2_INSIDE = (11, 133, 251, 19)
+FRAMED = (("the price field", (187, 45, 81, 21)), ("the quantity field", (184, 72, 81, 21)),
+          ("the log pane", (280, 4, 113, 229)))
 BARE_FORM = (8, 236, 257, 10)  # below the total caption: nothing but the form
 MAROON = (128, 0, 0)
 
@@ -68,7 +73,9 @@ form = background(region(image, BARE_FORM))
 total, total_ground = ink(region(image, TOTAL))
 checks = [("the total caption", total, total_ground, 4.5)]
 for name, box in (("the disabled heading", HEADING), ("the disabled price label", PRICE_LABEL),
-                  ("the disabled quantity label", QUANTITY_LABEL), ("the disabled price text", PRICE_FIELD_INSIDE)):
+                  ("the disabled quantity label", QUANTITY_LABEL), ("the disabled price text", PRICE_FIELD_INSIDE),
+                  ("the disabled quantity text", QUANTITY_FIELD_INSIDE), ("the disabled enter button", BUTTON1_INSIDE),
+                  ("the total button", BUTTON2_INSIDE)):
     colour, ground = ink(region(image, box))
     checks.append((name, colour, ground, 3.0))
 for name, colour, ground, minimum in checks:
@@ -81,6 +88,14 @@ if ratio(MAROON, total_ground) >= 4.5 and total != MAROON:
 for name, box in (("the heading", HEADING), ("the total caption", TOTAL), ("the price label", PRICE_LABEL)):
     if background(region(image, box)) != form:
         failures.append(f"{name}'s box is {background(region(image, box))}, not the form's {form}")
+# A frame that can be seen: the control's outer two pixels against the form around it.
+for name, (left, top, width, height) in FRAMED:
+    edge = region(image, (left, top, width, 2)) + region(image, (left, top + height - 2, width, 2))
+    edge += region(image, (left, top, 2, height)) + region(image, (left + width - 2, top, 2, height))
+    seen = max(ratio(p, form) for p in edge)
+    print(f"{look}: {name}'s frame at {seen:.2f}:1 against the form")
+    if seen < 1.5:
+        failures.append(f"{name}'s frame is {seen:.2f}:1 against the form, not seen")
 for failure in failures:
     print(f"FAIL ({look}): {failure}", file=sys.stderr)
 sys.exit(1 if failures else 0)

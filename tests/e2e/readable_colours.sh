@@ -1,10 +1,12 @@
 #!/bin/bash
 # The window's texts against their backgrounds, measured on screenshots of the
 # real program after four goods and the total, under each look a user may have:
-# Qt's own, GTK's Adwaita dark through Qt's GTK platform theme, and the
-# Adwaita-Dark style. The total caption reaches 4.5:1 (and is maroon where
-# maroon does), the disabled heading, field labels and field texts 3:1, and the
-# label boxes take the form's background.
+# Qt's own, GTK's Adwaita dark through Qt's GTK platform theme, the Adwaita-Dark
+# style, and a black high-contrast palette (Windows' High Contrast Black colours,
+# through qt6ct). The total caption reaches 4.5:1 (and is maroon where maroon
+# does), the disabled heading, field labels, field texts and button captions 3:1,
+# the fields and the log pane keep a frame that can be seen (1.5:1 against the
+# form), and the label boxes take the form's background.
 #
 # Usage: readable_colours.sh PROGRAM
 set -euo pipefail
@@ -21,6 +23,21 @@ trap 'end_own $wm $app; rm -rf "$work"' EXIT
 start_openbox || exit 1
 export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
 
+# High Contrast Black: white on black, disabled texts green, the highlight cyan. The
+# roles in QPalette's order: WindowText, Button, Light, Midlight, Dark, Mid, Text,
+# BrightText, ButtonText, Base, Window, Shadow, Highlight, HighlightedText, Link,
+# LinkVisited, AlternateBase, NoRole, ToolTipBase, ToolTipText, PlaceholderText.
+mkdir -p "$work/config/qt6ct"
+palette() {
+    local text=$1 w=ffffffff b=ff000000
+    echo "#$text, #$b, #$w, #$w, #$w, #ff808080, #$text, #$w, #$text, #$b, #$b, #$w, #ff1aebff, #$b," \
+        "#ffffff00, #ffff00ff, #$b, #$b, #$b, #$w, #ff808080"
+}
+printf '[ColorScheme]\nactive_colors=%s\ndisabled_colors=%s\ninactive_colors=%s\n' \
+    "$(palette ffffffff)" "$(palette ff3ff23f)" "$(palette ffffffff)" >"$work/config/qt6ct/high-contrast-black.conf"
+printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
+    "$work/config/qt6ct/high-contrast-black.conf" >"$work/config/qt6ct/qt6ct.conf"
+
 total_is_drawn() { import -window "$window" "$1" && /usr/bin/python3 "$here/readable_colours.py" drawn "$1"; }
 
 # look: name, then the environment that gives it
@@ -28,6 +45,7 @@ looks=(
     "qt-default"
     "gtk-adwaita-dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark"
     "adwaita-dark-style QT_STYLE_OVERRIDE=Adwaita-Dark"
+    "high-contrast-black QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$work/config"
 )
 status=0
 for look in "${looks[@]}"; do

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Below this the style's frame cannot be told from the face.
-constexpr double SeenFrameContrast = 1.2;
+// Below this the style's frame can hardly be told from the face.
+constexpr double SeenFrameContrast = 1.5;
 constexpr double ControlEdgeContrast = 3.0;
 
 }  // namespace
