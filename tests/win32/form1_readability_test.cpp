@@ -51,15 +51,29 @@ double InkContrast(HWND window, COLORREF background) {
 struct TFaceCase {
     const char* Name;
     COLORREF Face, Shadow;
+    bool Engraved;  // the highlight copy under a disabled caption
 };
+
+int PixelsOf(HWND window, COLORREF colour) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    RECT box;
+    GetClientRect(window, &box);
+    HDC context = GetDC(window);
+    int count = 0;
+    for (int y = 0; y < box.bottom; ++y) {
+        for (int x = 0; x < box.right; ++x) count += GetPixel(context, x, y) == colour ? 1 : 0;
+    }
+    ReleaseDC(window, context);
+    return count;
+}
 
 // Maroon where it reads on the face; on a dark face, or a high-contrast black one, the
 // same red lightened; the engraved labels at 3:1 on each.
 TEST(Form1Win32Readability, TheTotalAndTheDisabledLabelsReadOnEveryFace) {
     const std::vector<TFaceCase> faces = {
-        {"the light face", RGB(240, 240, 240), RGB(160, 160, 160)},
-        {"a dark face", RGB(53, 53, 53), RGB(70, 70, 70)},
-        {"high contrast black", RGB(0, 0, 0), RGB(40, 40, 40)},
+        {"the light face", RGB(240, 240, 240), RGB(160, 160, 160), true},
+        {"a dark face", RGB(53, 53, 53), RGB(70, 70, 70), false},
+        {"high contrast black", RGB(0, 0, 0), RGB(40, 40, 40), false},
     };
     for (const TFaceCase& face : faces) {
         SystemColours colours({COLOR_BTNFACE, COLOR_BTNSHADOW}, {face.Face, face.Shadow});
@@ -75,6 +89,10 @@ TEST(Form1Win32Readability, TheTotalAndTheDisabledLabelsReadOnEveryFace) {
             EXPECT_NEAR(total, ContrastRatio({128, 0, 0}, Colour(face.Face)), 0.01) << face.Name << ": not maroon";
         }
         EXPECT_GE(InkContrast(form.ControlHandle(TControl::Label1), face.Face), MinimumDisabledTextContrast)
+            << face.Name;
+        // The engraving stays a relief: on the black face the white copy would outshine
+        // the grey caption and smear it, so none of the heading's pixels is white.
+        EXPECT_EQ(PixelsOf(form.ControlHandle(TControl::Label1), GetSysColor(COLOR_BTNHIGHLIGHT)) > 0, face.Engraved)
             << face.Name;
     }
 }
