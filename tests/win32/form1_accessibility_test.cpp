@@ -217,4 +217,41 @@ TEST(Form1Win32Accessibility, TheTotalIsAnnouncedOnceWhenShown) {
     EXPECT_EQ(live[0].Name, L"Всього продано товарів\rна суму 1 584,00 грн.");
 }
 
+// sales.exe itself, read from this process as a screen reader reads it: the fields
+// by their labels, the buttons as push buttons.
+TEST(Form1Win32Accessibility, SalesExeIsReadTheSameFromAnotherProcess) {
+    std::wstring command = L"\"" + ProgramPath() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &process));
+    HWND main = nullptr;
+    for (int tries = 0; tries < 1200 && main == nullptr; ++tries) {
+        main = ShownWindowOfProcess(process.dwProcessId, L"TForm1");
+        if (main == nullptr) Sleep(50);
+    }
+    ASSERT_NE(main, nullptr) << "no main window";
+    std::vector<std::pair<std::wstring, long>> read;
+    for (HWND child = GetWindow(main, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t kind[32] = {};
+        GetClassNameW(child, kind, 32);
+        if (std::wstring(kind) != L"Edit" && std::wstring(kind) != L"Button") continue;
+        const TAccessibleRead object = ReadAccessible(child);
+        read.emplace_back(object.Name, object.Role);
+    }
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    WaitForSingleObject(process.hProcess, 60000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    const std::vector<std::pair<std::wstring, long>> expected = {
+        {L"Ціна (в грн.):", ROLE_SYSTEM_TEXT},
+        {L"Кількість:", ROLE_SYSTEM_TEXT},
+        {L"Ввести!", ROLE_SYSTEM_PUSHBUTTON},
+        {L"Загальна варість проданих товарів:", ROLE_SYSTEM_PUSHBUTTON},
+        {L"Журнал продажів", ROLE_SYSTEM_TEXT},
+    };
+    EXPECT_EQ(read, expected);
+}
+
 }  // namespace
