@@ -4,11 +4,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <algorithm>
 
 #include "density_truth.h"
 #include "test_support.h"
 #include "ui/model/density.h"
+#include "ui/qt/label.h"
 #include "ui/qt/window_fonts.h"
 
 namespace {
@@ -351,6 +353,57 @@ TEST_F(FormTest, TheTotalIsDrawnWholeInTwoLines) {
     EXPECT_FALSE(inkIn(0, image.height() - 1, image.width(), 1)) << "cut at the bottom";
     EXPECT_FALSE(inkIn(0, 0, 1, image.height())) << "cut at the left";
     EXPECT_FALSE(inkIn(image.width() - 1, 0, 1, image.height())) << "cut at the right";
+}
+
+// How many pixels of a grab hold ink (darker than the background).
+int InkPixels(const QImage& image) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+    }
+    return ink;
+}
+
+// At every density each caption is drawn whole: a label holds all the ink the same
+// label draws in a box twice as tall and 20 px wider, and a button's caption the ink
+// of the same button twice as tall (within 3 %: centred anew, its edges are
+// anti-aliased anew). Nothing is cut off. Not the heading: by the design its box (25
+// px at 96 dpi) is a pixel short of its two lines (26 px), on Windows too, and the
+// last row of its descenders is cut at every density.
+TEST_F(FormTest, EveryCaptionIsDrawnWhole) {
+    const int density = Form.logicalDpiY();
+    const auto expectWhole = [&](TLabel* label, const char* name) {
+        TLabel free(&Form);
+        free.SetAlignment(label == Form.Label1 || label == Form.Label2 ? Qt::AlignHCenter : Qt::AlignLeft);
+        free.SetWordWrap(label == Form.Label1 || label == Form.Label2);
+        free.setFont(label->font());
+        free.setPalette(label->palette());
+        free.SetCaption(label->Caption());
+        free.setGeometry(0, 0, label->width() + 20, 2 * label->height());
+        const int shown = InkPixels(label->grab().toImage());
+        EXPECT_GT(shown, 0) << name;
+        EXPECT_EQ(shown, InkPixels(free.grab().toImage())) << name << " is cut at " << density << " dpi";
+    };
+    expectWhole(Form.LabeledEdit1->EditLabel(), "the price label");
+    expectWhole(Form.LabeledEdit2->EditLabel(), "the quantity label");
+    for (QPushButton* button : {static_cast<QPushButton*>(Form.Button1), static_cast<QPushButton*>(Form.Button2)}) {
+        QPushButton free(button->text(), &Form);
+        free.setFont(button->font());
+        free.setGeometry(0, 0, button->width(), 2 * button->height());
+        const QRect inside = button->rect().adjusted(3, 3, -3, -3);
+        const int shown = InkPixels(button->grab().toImage().copy(inside));
+        const int whole = InkPixels(free.grab().toImage().copy(free.rect().adjusted(3, 3, -3, -3)));
+        EXPECT_GT(shown, 0) << button->text().toStdString();
+        EXPECT_NEAR(shown, whole, whole * 0.03) << button->text().toStdString() << " is cut at " << density << " dpi";
+    }
+    for (const auto& [price, quantity] : {std::pair{"12,5", "2"}, {"3", "10"}, {"7,25", "4"}, {"1500", "1"}}) {
+        TypeSale(price, quantity);
+        Key(Qt::Key_Space);
+    }
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(Form.Label2->Caption().endsWith(u"584,00 грн.")) << Form.Label2->Caption().toStdString();
+    expectWhole(Form.Label2, "the total");
+    EXPECT_EQ(InkRunStarts(Form.Label2->grab().toImage()).size(), 2U) << "the total's lines at " << density << " dpi";
 }
 
 TEST_F(FormTest, ReplacesAFieldLabelWhenTheFieldOrTheTextChanges) {

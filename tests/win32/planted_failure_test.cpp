@@ -47,11 +47,3 @@ TEST(PlantedFailures, EveryWindowProcedureShowsWhatItThrowsInTheBoxAndTheWindowG
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const int result = RUN_ALL_TESTS();
-    CoUninitialize();
-    return result;
-}
