@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <windows.h>
@@ -12,7 +13,10 @@
 #include "density_truth.h"
 #include "ui/model/density.h"
 #include "ui/win32/fonts.h"
+#include "ui/win32/button.h"
 #include "ui/win32/form1.h"
+#include "ui/win32/label.h"
+#include "ui/win32/wide_text.h"
 
 namespace {
 
@@ -137,6 +141,88 @@ TEST(Form1Win32Density, TheLogWrapsTheSameLinesAtEveryDensity) {
         } else {
             EXPECT_LE(taken, displayLines) << "a line of " << wcslen(line) << " characters at " << density << " dpi";
         }
+    }
+}
+
+// The pixels of a window's client area darker than grey 160: its caption's ink on
+// the light face.
+int InkPixels(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    RECT box;
+    GetClientRect(window, &box);
+    HDC context = GetDC(window);
+    int ink = 0;
+    for (int y = 0; y < box.bottom; ++y) {
+        for (int x = 0; x < box.right; ++x) {
+            const COLORREF pixel = GetPixel(context, x, y);
+            ink += pixel != CLR_INVALID && (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel)) < 3 * 160 ? 1 : 0;
+        }
+    }
+    ReleaseDC(window, context);
+    return ink;
+}
+
+HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)); }
+
+// At every density each caption is drawn whole: a label holds all the ink the same
+// label draws in a box twice as tall and 20 px wider, and a button's caption the ink
+// of the same button twice as tall (within 3 %). Not the heading, whose designed box
+// is a pixel short of its two lines.
+TEST(Form1Win32Density, EveryCaptionIsDrawnWhole) {
+    HDC screen = GetDC(nullptr);
+    const int density = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TForm1 form(settings);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    // The buttons while enabled, their captions in the window-text colour.
+    for (const TControl name : {TControl::Button1, TControl::Button2}) {
+        const HWND button = form.ControlHandle(name);
+        RECT box;
+        GetClientRect(button, &box);
+        HWND free = CreateButton(form.WindowHandle(), {0, 0, box.right, 2 * box.bottom}, WindowText(button), 999);
+        SendMessageW(free, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(button)), FALSE);
+        SetWindowPos(free, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        const int shown = InkPixels(button), whole = InkPixels(free);
+        EXPECT_GT(shown, 0) << ControlDesign(name).Identifier;
+        EXPECT_NEAR(shown, whole, whole * 0.03) << ControlDesign(name).Identifier << " is cut at " << density << " dpi";
+        DestroyWindow(free);
+    }
+    for (const auto& [price, quantity] : {std::pair{L"12,5", L"2"}, {L"3", L"10"}, {L"7,25", L"4"}, {L"1500", L"1"}}) {
+        SetWindowTextW(form.ControlHandle(TControl::LabeledEdit1), price);
+        SetWindowTextW(form.ControlHandle(TControl::LabeledEdit2), quantity);
+        SendMessageW(form.WindowHandle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(form.ControlHandle(TControl::Button1)), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(form.ControlHandle(TControl::Button1)));
+    }
+    const HWND total = form.ControlHandle(TControl::Label2);
+    SendMessageW(form.WindowHandle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(form.ControlHandle(TControl::Button2)), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(form.ControlHandle(TControl::Button2)));
+    struct TLabelCase {
+        const char* Name;
+        HWND Label;
+        TTextAlignment Alignment;
+        bool WordWrap;
+    };
+    const TLabelCase labels[] = {
+        {"the total", total, TTextAlignment::Centre, true},
+        {"the price label", form.FieldLabelHandle(TControl::LabeledEdit1), TTextAlignment::Left, false},
+        {"the quantity label", form.FieldLabelHandle(TControl::LabeledEdit2), TTextAlignment::Left, false},
+    };
+    for (const TLabelCase& row : labels) {
+        RECT box;
+        GetClientRect(row.Label, &box);
+        const bool enabled = IsWindowEnabled(row.Label) != FALSE;
+        const std::optional<TColour> colour =
+            row.Label == total ? Form1Design.TotalFont.Colour : std::optional<TColour>{};
+        HWND free = CreateLabel(form.WindowHandle(), {0, 0, box.right + 20, 2 * box.bottom}, WindowText(row.Label),
+                                row.Alignment, row.WordWrap, colour, L"");
+        SendMessageW(free, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(row.Label)), FALSE);
+        EnableWindow(free, enabled);
+        SetWindowPos(free, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        const int shown = InkPixels(row.Label);
+        EXPECT_GT(shown, 0) << row.Name;
+        EXPECT_EQ(shown, InkPixels(free)) << row.Name << " is cut at " << density << " dpi";
+        DestroyWindow(free);
     }
 }
 
