@@ -17,8 +17,18 @@
 #include "ui/win32/form1.h"
 #include "ui/win32/label.h"
 #include "ui/win32/wide_text.h"
+#include "win32_test_support.h"
 
 namespace {
+
+const TRegionalSettings Example = {",", " ", "грн.", 3, 8};
+
+int ScreenDensity() {
+    HDC screen = GetDC(nullptr);
+    const int density = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return density;
+}
 
 int FontHeight(HWND control) {
     LOGFONTW font{};
@@ -29,15 +39,12 @@ int FontHeight(HWND control) {
 TEST(Form1Win32Density, TheLayoutFollowsTheDensityByTheRule) {
     // The test prefix's own density unless at_density.sh set another.
     const char* expected = std::getenv("SALES_EXPECTED_DPI");
-    HDC screen = GetDC(nullptr);
-    const int density = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int density = ScreenDensity();
     ASSERT_EQ(density, expected != nullptr ? std::atoi(expected) : 96) << "the screen's density is not the one set";
 
     const TDensityTruth* truth = DensityTruthAt(density);
     ASSERT_NE(truth, nullptr) << "no row of the table for " << density << " dpi";
-    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
-    TForm1 form(settings);
+    TForm1 form(Example);
 
     EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Button1)), truth->WindowFontHeight);
     EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Label2)), truth->TotalHeight);
@@ -81,8 +88,7 @@ TEST(Form1Win32Density, TheLayoutFollowsTheDensityByTheRule) {
 // window (WM_DPICHANGED, with the rectangle it suggests), and every control, font
 // and field label is the table's for the new density.
 TEST(Form1Win32Density, MovingToAMonitorOfAnotherDensityRefitsTheWindow) {
-    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
-    TForm1 form(settings);
+    TForm1 form(Example);
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
     std::vector<const TDensityTruth*> route;
     for (const TDensityTruth& row : TahomaDensityTruth()) route.push_back(&row);
@@ -121,11 +127,8 @@ TEST(Form1Win32Density, MovingToAMonitorOfAnotherDensityRefitsTheWindow) {
 // At every density the log wraps only the lines that wrap at 96 dpi, the same lines
 // as the Qt window's: each alone, and the display lines it takes at 96 dpi, at most.
 TEST(Form1Win32Density, TheLogWrapsTheSameLinesAtEveryDensity) {
-    HDC screen = GetDC(nullptr);
-    const int density = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
-    TForm1 form(settings);
+    const int density = ScreenDensity();
+    TForm1 form(Example);
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
     const std::vector<std::pair<const wchar_t*, int>> lines = {
         {L"Ціна - 0,50 грн.", 1},      {L"Ціна - 12,50 грн.", 1},      {L"Ціна - 1 500,00 грн.", 1},
@@ -169,11 +172,8 @@ HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, 
 // of the same button twice as tall (within 3 %). Not the heading, whose designed box
 // is a pixel short of its two lines.
 TEST(Form1Win32Density, EveryCaptionIsDrawnWhole) {
-    HDC screen = GetDC(nullptr);
-    const int density = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
-    TForm1 form(settings);
+    const int density = ScreenDensity();
+    TForm1 form(Example);
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
     // The buttons while enabled, their captions in the window-text colour.
     for (const TControl name : {TControl::Button1, TControl::Button2}) {
@@ -189,14 +189,10 @@ TEST(Form1Win32Density, EveryCaptionIsDrawnWhole) {
         DestroyWindow(free);
     }
     for (const auto& [price, quantity] : {std::pair{L"12,5", L"2"}, {L"3", L"10"}, {L"7,25", L"4"}, {L"1500", L"1"}}) {
-        SetWindowTextW(form.ControlHandle(TControl::LabeledEdit1), price);
-        SetWindowTextW(form.ControlHandle(TControl::LabeledEdit2), quantity);
-        SendMessageW(form.WindowHandle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(form.ControlHandle(TControl::Button1)), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(form.ControlHandle(TControl::Button1)));
+        Enter(form, price, quantity);
     }
     const HWND total = form.ControlHandle(TControl::Label2);
-    SendMessageW(form.WindowHandle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(form.ControlHandle(TControl::Button2)), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(form.ControlHandle(TControl::Button2)));
+    Click(form, TControl::Button2);
     struct TLabelCase {
         const char* Name;
         HWND Label;
