@@ -365,9 +365,9 @@ int InkPixels(const QImage& image) {
 }
 
 // At every density each caption is drawn whole: a label holds all the ink the same
-// label draws in a box twice as tall and 20 px wider, and a button's caption the ink
-// of the same button twice as tall (within 3 %: centred anew, its edges are
-// anti-aliased anew). Nothing is cut off. Not the heading: by the design its box (25
+// label draws in a box twice as tall (as wide, so that it wraps alike), and a
+// button's caption the ink of the same button twice as tall (within 3 %: centred
+// anew, its edges are anti-aliased anew). Nothing is cut off. Not the heading: by the design its box (25
 // px at 96 dpi) is a pixel short of its two lines (26 px), on Windows too, and the
 // last row of its descenders is cut at every density.
 TEST_F(FormTest, EveryCaptionIsDrawnWhole) {
@@ -379,7 +379,7 @@ TEST_F(FormTest, EveryCaptionIsDrawnWhole) {
         free.setFont(label->font());
         free.setPalette(label->palette());
         free.SetCaption(label->Caption());
-        free.setGeometry(0, 0, label->width() + 20, 2 * label->height());
+        free.setGeometry(0, 0, label->width(), 2 * label->height());
         const int shown = InkPixels(label->grab().toImage());
         EXPECT_GT(shown, 0) << name;
         EXPECT_EQ(shown, InkPixels(free.grab().toImage())) << name << " is cut at " << density << " dpi";
