@@ -42,6 +42,22 @@ total_is_drawn() {
 
 start_window_manager() { start_openbox || exit 1; }
 
+# Whether the window becomes active. Under Wine on a loaded machine openbox now and
+# then leaves a new window of it unfocused, with no active window at all (its
+# focus-stealing prevention, timed by Wine's user time; seen 2 runs in 30 on two busy
+# cores), where a user would click the window. With SESSION_CLICK_UNFOCUSED set, that
+# one state is answered as the user's click would answer it; a window that another
+# window keeps from being active still fails.
+becomes_active() {
+    WAIT_CEILING=15 wait_until is_active "$1" && return 0
+    [ -n "${SESSION_CLICK_UNFOCUSED:-}" ] || { wait_until is_active "$1"; return; }
+    if ! xdotool getactivewindow >/dev/null 2>&1; then
+        echo "openbox left $1 unfocused, with no active window; clicked, as a user would" >&2
+        xdotool windowactivate "$1" 2>/dev/null || true
+    fi
+    wait_until is_active "$1"
+}
+
 start_program() {
     "$@" &
     app=$!
@@ -53,7 +69,7 @@ start_program() {
 run_session() {
     local screenshot=$1
     window=$(find_window '^К-07$') || fail "the main window did not appear"
-    wait_until is_active "$window" || fail "the main window did not become active"
+    becomes_active "$window" || fail "the main window did not become active"
 
     xdotool type --delay 30 'abc'
     xdotool key Tab
@@ -62,10 +78,10 @@ run_session() {
     local box
     wait_until error_box || fail "no error box titled 'sales'"
     box=$(error_box)
-    wait_until is_active "$box" || fail "the error box did not become active"
+    becomes_active "$box" || fail "the error box did not become active"
     xdotool key Return
     wait_until no_error_box || fail "the error box did not close"
-    wait_until is_active "$window" || fail "the main window did not come back"
+    becomes_active "$window" || fail "the main window did not come back"
 
     # The focus is back on "Ввести!"; Shift+Tab twice reaches the price, whose text is selected.
     xdotool key shift+Tab shift+Tab

@@ -26,5 +26,5 @@ start_window_manager
 /usr/lib/wine/wineserver64 -k 2>/dev/null || true
 /usr/lib/wine/wineserver64 -w
 start_program env LC_ALL=uk_UA.UTF-8 /usr/lib/wine/wine64 "$program"
-run_session "$screenshot"
+SESSION_CLICK_UNFOCUSED=1 run_session "$screenshot"
 echo "PASS: full run of sales.exe under Wine, screenshot in $screenshot"
