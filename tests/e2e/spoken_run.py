@@ -11,6 +11,7 @@ Usage: spoken_run.py PROGRAM ORCA_DEBUG_LOG ORCA_PID
 """
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -50,6 +51,17 @@ def reader_runs():
         return False
 
 
+def show_where_orca_is():
+    """Orca's last debug lines, and its threads' stacks in its output, as it was when a wait failed."""
+    try:
+        with open(LOG, encoding="utf-8", errors="replace") as log:
+            print("Orca's debug log when the wait failed, last lines:", *[line.rstrip("\n") for line in log.readlines()[-80:]], sep="\n  ",
+                  file=sys.stderr)
+        os.kill(READER, signal.SIGUSR2)
+    except OSError as error:
+        print(f"Orca's state could not be read: {error}", file=sys.stderr)
+
+
 class Listener:
     """What Orca says from the moment it was last marked."""
 
@@ -78,6 +90,8 @@ class Listener:
                 sys.exit(1)
             time.sleep(0.05)
         check(False, f"Orca did not say {what}; it said {self.since()}")
+        if len(failures) == 1:
+            show_where_orca_is()
         return self.since()
 
 

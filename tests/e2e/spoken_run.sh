@@ -52,8 +52,10 @@ wait_until test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     { echo "FAIL: speech-dispatcher did not start: $(cat "$XDG_RUNTIME_DIR/speech.log")" >&2; exit 1; }
 log=$XDG_RUNTIME_DIR/orca.log
 # Orca itself, with its debug file written line by line: the test reads it as it goes.
+# SIGUSR2 makes it print where each of its threads is, for a run in which it fell silent.
 LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8 ORCA_LOG=$log /usr/bin/python3 -c '
-import builtins, os, runpy, sys
+import builtins, faulthandler, os, runpy, signal, sys
+faulthandler.register(signal.SIGUSR2, all_threads=True)
 def opened(name, mode="r", *rest, **options):
     if name == os.environ["ORCA_LOG"]:
         return _open(name, mode, 1, encoding="utf-8")
@@ -67,7 +69,7 @@ status=0
 /usr/bin/python3 "$here/spoken_run.py" "$program" "$log" "$reader" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "Orca's own output, last lines:" >&2
-    tail -n 20 "$XDG_RUNTIME_DIR/orca.out" >&2 || true
+    tail -n 60 "$XDG_RUNTIME_DIR/orca.out" >&2 || true
     cp "$log" "${SPOKEN_RUN_KEEP_LOG:-/dev/null}" || true
 fi
 exit "$status"
