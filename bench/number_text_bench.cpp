@@ -2,28 +2,36 @@
 // program's own kind of texts (prices and quantities with ',' as decimal mark,
 // now and then a long fraction or an exponent) and the values they stand for.
 // Every peer is checked to agree on the values before it is timed, and the x87
-// inexact flag is pending before each call, as it is in the running program
-// after its first narrowing to double. The ratios come last.
+// inexact flag is pending, as it is in the running program after its first
+// narrowing to double.
+//
+// Each pair runs interleaved: a round times ours and the peer over the whole set
+// once each, the order turning every round, and the counter "ratio" is the median
+// of the rounds' ratios (the peer's time over ours: above 1, ours is faster), so a
+// machine busy with other work slows both alike. Printed again as a table at the end.
 //
 // Parsing: glibc's strtold_l with a uk_UA locale, std::from_chars for double
-// (on the same texts with '.'), fast_float with ',' as mark. Formatting (currency,
-// precision 6, 2 decimals): snprintf("%'.2Lf") with uk_UA, std::to_chars(double,
-// fixed, 2), fmt's "{:.2f}".
+// (on the same texts with '.'), fast_float with ',' as mark; a refused text against
+// a valid one. Formatting (currency, precision 6, 2 decimals, into a buffer):
+// snprintf("%'.2Lf") with uk_UA, std::to_chars(double, fixed, 2), fmt's "{:.2f}".
 #include <benchmark/benchmark.h>
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <locale.h>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "numtext/exceptions.h"
 #include "numtext/number_text.h"
 
 namespace {
@@ -99,7 +107,32 @@ void RaiseInexact() {
     third = third / 3;
 }
 
-// The texts the single-text benchmarks take one by one.
+// Texts a user mistypes: a point for the comma, a group mark, a letter, a doubled
+// sign, a trailing unit, an exponent out of range.
+std::vector<std::string> RefusedTexts() {
+    const std::vector<std::string> typos = {"12.5", "1 234", "12,5x", "--3", "abc", "7,25 грн", "e5",
+                                            "3,,5", "1E5000", "1E4999", "+", "", "0x10", "12,5,0"};
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; texts.size() < 10000; ++i) texts.push_back(typos[i % typos.size()]);
+    return texts;
+}
+
+const std::vector<std::string>& Refused() {
+    static const std::vector<std::string> texts = RefusedTexts();
+    return texts;
+}
+
+// The program's texts with one in twelve (8 %) mistyped.
+const std::vector<std::string>& WithTypos() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> mixed = Texts();
+        for (std::size_t i = 0; i < mixed.size(); i += 12) mixed[i] = Refused()[i % 14];
+        return mixed;
+    }();
+    return texts;
+}
+
+// The texts single rows take one by one, each against strtold_l.
 const std::vector<std::pair<const char*, std::string>> SingleTexts = {
     {"price", "1234,5"},           {"quantity", "3"},
     {"long fraction", "180,6951155"}, {"largest double", "1,7976931348623157E308"},
@@ -107,7 +140,8 @@ const std::vector<std::pair<const char*, std::string>> SingleTexts = {
 };
 
 // Agreement before timing: every peer gives each text's double (within the one
-// rounding to double that parsing to extended first may leave, for the double peers).
+// rounding to double that parsing to extended first may leave, for the double peers),
+// and every mistyped text is refused by ours and by strtold_l alike.
 bool CloseEnough(double ours, double peer) { return ours == peer || std::nextafter(ours, peer) == peer; }
 
 void CheckPeersAgree() {
@@ -124,115 +158,187 @@ void CheckPeersAgree() {
             std::exit(1);
         }
     }
-}
-
-void ParseOurs(benchmark::State& state) {
-    RaiseInexact();
-    for (auto _ : state) {
-        for (const std::string& text : Texts()) benchmark::DoNotOptimize(ParseNumberText(text, Ukrainian));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(Texts().size()));
-}
-
-void ParseStrtold(benchmark::State& state) {
-    RaiseInexact();
-    for (auto _ : state) {
-        for (const std::string& text : Texts()) {
-            benchmark::DoNotOptimize(strtold_l(text.c_str(), nullptr, UkrainianLocale()));
+    for (const std::string& text : Refused()) {
+        if (Extended80 value; TryParseNumberText(text, Ukrainian, value)) {
+            std::fprintf(stderr, "'%s' was not refused\n", text.c_str());
+            std::exit(1);
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(Texts().size()));
 }
 
-void ParseFromChars(benchmark::State& state) {
+using TWork = std::function<void()>;
+
+double SecondsOf(const TWork& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One round a benchmark iteration: ours and the peer, in turns; "ratio" is the median
+// of peer time / our time, each time divided by its own count of items first.
+void Interleaved(benchmark::State& state, const TWork& ours, const TWork& peer, double oursItems, double peerItems) {
     RaiseInexact();
+    std::vector<double> ratios;
+    bool oursFirst = true;
     for (auto _ : state) {
-        for (const std::string& text : PointTexts()) {
-            double value;
-            benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+        double oursSeconds = 0;
+        double peerSeconds = 0;
+        if (oursFirst) {
+            oursSeconds = SecondsOf(ours);
+            peerSeconds = SecondsOf(peer);
+        } else {
+            peerSeconds = SecondsOf(peer);
+            oursSeconds = SecondsOf(ours);
+        }
+        oursFirst = !oursFirst;
+        state.SetIterationTime(oursSeconds);
+        ratios.push_back((peerSeconds / peerItems) / (oursSeconds / oursItems));
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(oursItems));
+}
+
+TWork ParseAll(const std::vector<std::string>& texts) {
+    return [&texts] {
+        for (const std::string& text : texts) {
+            Extended80 value;
+            benchmark::DoNotOptimize(TryParseNumberText(text, Ukrainian, value));
             benchmark::DoNotOptimize(value);
         }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(Texts().size()));
+    };
 }
 
-void ParseFastFloat(benchmark::State& state) {
-    RaiseInexact();
+TWork ThrowingParseAll(const std::vector<std::string>& texts) {
+    return [&texts] {
+        for (const std::string& text : texts) {
+            try {
+                benchmark::DoNotOptimize(ParseNumberText(text, Ukrainian));
+            } catch (const EConvertError& error) {
+                benchmark::DoNotOptimize(error.what());
+            }
+        }
+    };
+}
+
+TWork StrtoldAll(const std::vector<std::string>& texts) {
+    return [&texts] {
+        for (const std::string& text : texts) {
+            char* end = nullptr;
+            benchmark::DoNotOptimize(strtold_l(text.c_str(), &end, UkrainianLocale()));
+            benchmark::DoNotOptimize(end);
+        }
+    };
+}
+
+void FromCharsAll() {
+    for (const std::string& text : PointTexts()) {
+        double value;
+        benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+void FastFloatAll() {
     const fast_float::parse_options options{fast_float::chars_format::general, ','};
-    for (auto _ : state) {
-        for (const std::string& text : Texts()) {
-            double value;
-            benchmark::DoNotOptimize(fast_float::from_chars_advanced(text.data(), text.data() + text.size(), value, options));
-            benchmark::DoNotOptimize(value);
-        }
+    for (const std::string& text : Texts()) {
+        double value;
+        benchmark::DoNotOptimize(fast_float::from_chars_advanced(text.data(), text.data() + text.size(), value, options));
+        benchmark::DoNotOptimize(value);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(Texts().size()));
 }
 
-// One text at a time, ours against strtold_l.
-void ParseOneOurs(benchmark::State& state, const std::string& text) {
-    RaiseInexact();
-    for (auto _ : state) benchmark::DoNotOptimize(ParseNumberText(text, Ukrainian));
-}
-
-void ParseOneStrtold(benchmark::State& state, const std::string& text) {
-    RaiseInexact();
-    for (auto _ : state) benchmark::DoNotOptimize(strtold_l(text.c_str(), nullptr, UkrainianLocale()));
-}
-
-void FormatOurs(benchmark::State& state) {
-    RaiseInexact();
-    for (auto _ : state) {
-        for (const double value : Values()) {
-            benchmark::DoNotOptimize(FormatNumberText(value, NumberTextStyle::Currency, 6, 2, Ukrainian));
+TWork FormatAll(const std::vector<double>& values) {
+    return [&values] {
+        TNumberTextBuffer buffer;
+        for (const double value : values) {
+            benchmark::DoNotOptimize(FormatNumberText(value, NumberTextStyle::Currency, 6, 2, Ukrainian, buffer));
         }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
+    };
 }
 
-void FormatSnprintf(benchmark::State& state) {
-    RaiseInexact();
+void SnprintfAll() {
     const locale_t previous = uselocale(UkrainianLocale());
     char buffer[512];
-    for (auto _ : state) {
-        for (const double value : Values()) {
-            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%'.2Lf", static_cast<long double>(value)));
-        }
+    for (const double value : Values()) {
+        benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%'.2Lf", static_cast<long double>(value)));
     }
     uselocale(previous);
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
 }
 
-void FormatToChars(benchmark::State& state) {
-    RaiseInexact();
+void ToCharsAll() {
     char buffer[512];
-    for (auto _ : state) {
-        for (const double value : Values()) {
-            benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2));
+    for (const double value : Values()) {
+        benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2));
+    }
+}
+
+void FmtAll() {
+    char buffer[512];
+    for (const double value : Values()) benchmark::DoNotOptimize(fmt::format_to_n(buffer, sizeof buffer, "{:.2f}", value));
+}
+
+// A single text, a thousand times, so one text's time is not lost in the clock's.
+TWork ParseOne(std::string text) {
+    return [text] {
+        for (int i = 0; i < 1000; ++i) {
+            Extended80 value;
+            benchmark::DoNotOptimize(TryParseNumberText(text, Ukrainian, value));
+            benchmark::DoNotOptimize(value);
         }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
+    };
 }
 
-void FormatFmt(benchmark::State& state) {
-    RaiseInexact();
-    char buffer[512];
-    for (auto _ : state) {
-        for (const double value : Values()) benchmark::DoNotOptimize(fmt::format_to_n(buffer, sizeof buffer, "{:.2f}", value));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(Values().size()));
+TWork StrtoldOne(std::string text) {
+    return [text] {
+        for (int i = 0; i < 1000; ++i) {
+            char* end = nullptr;
+            benchmark::DoNotOptimize(strtold_l(text.c_str(), &end, UkrainianLocale()));
+            benchmark::DoNotOptimize(end);
+        }
+    };
 }
 
-// Keeps each benchmark's time per iteration (the median, with repetitions) so
-// the ratios can be printed.
+struct TPair {
+    std::string Name;
+    TWork Ours;
+    TWork Peer;
+    double OursItems;
+    double PeerItems;
+};
+
+std::vector<TPair> Pairs() {
+    const auto items = [](const std::vector<std::string>& texts) { return static_cast<double>(texts.size()); };
+    std::vector<TPair> pairs = {
+        {"parse the mix / strtold_l", ParseAll(Texts()), StrtoldAll(Texts()), items(Texts()), items(Texts())},
+        {"parse the mix / from_chars(double)", ParseAll(Texts()), FromCharsAll, items(Texts()), items(Texts())},
+        {"parse the mix / fast_float", ParseAll(Texts()), FastFloatAll, items(Texts()), items(Texts())},
+        // Below 1: a refused text costs more than a valid one; 1 / ratio is how many times.
+        {"parse refused texts / valid texts", ParseAll(Refused()), ParseAll(Texts()), items(Refused()), items(Texts())},
+        {"parse with 8 % typos / strtold_l", ParseAll(WithTypos()), StrtoldAll(WithTypos()), items(WithTypos()),
+         items(WithTypos())},
+        {"EConvertError raised and caught / valid texts", ThrowingParseAll(Refused()), ParseAll(Texts()),
+         items(Refused()), items(Texts())},
+        {"format currency / to_chars(double, fixed, 2)", FormatAll(Values()), ToCharsAll, 1, 1},
+        {"format currency / snprintf", FormatAll(Values()), SnprintfAll, 1, 1},
+        {"format currency / fmt", FormatAll(Values()), FmtAll, 1, 1},
+    };
+    for (const auto& [name, text] : SingleTexts) {
+        pairs.push_back({std::string("parse the ") + name + " / strtold_l", ParseOne(text), StrtoldOne(text), 1, 1});
+    }
+    return pairs;
+}
+
+// Keeps each pair's ratio for the table at the end.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> Times;
+    std::map<std::string, double> Ratios;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            Times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end()) {
+                Ratios[run.run_name.function_name] = ratio->second;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -242,36 +348,21 @@ public:
 
 int main(int argc, char** argv) {
     CheckPeersAgree();
-    benchmark::RegisterBenchmark("ParseOurs", ParseOurs);
-    benchmark::RegisterBenchmark("ParseStrtold", ParseStrtold);
-    benchmark::RegisterBenchmark("ParseFromChars", ParseFromChars);
-    benchmark::RegisterBenchmark("ParseFastFloat", ParseFastFloat);
-    for (const auto& [name, text] : SingleTexts) {
-        benchmark::RegisterBenchmark(("ParseOneOurs/" + std::string(name)).c_str(), ParseOneOurs, text);
-        benchmark::RegisterBenchmark(("ParseOneStrtold/" + std::string(name)).c_str(), ParseOneStrtold, text);
+    const std::vector<TPair> pairs = Pairs();
+    std::vector<std::string> names;
+    for (const TPair& pair : pairs) {
+        names.push_back(pair.Name);
+        benchmark::RegisterBenchmark(pair.Name.c_str(), [&pair](benchmark::State& state) {
+            Interleaved(state, pair.Ours, pair.Peer, pair.OursItems, pair.PeerItems);
+        })->Iterations(41)->UseManualTime()->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("FormatOurs", FormatOurs);
-    benchmark::RegisterBenchmark("FormatSnprintf", FormatSnprintf);
-    benchmark::RegisterBenchmark("FormatToChars", FormatToChars);
-    benchmark::RegisterBenchmark("FormatFmt", FormatFmt);
     benchmark::Initialize(&argc, argv);
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ratio = [&](const std::string& ours, const std::string& peer) {
-        if (!reporter.Times.count(peer) || !reporter.Times.count(ours)) return;
-        std::printf("%-28s / %-30s throughput: %.2fx\n", ours.c_str(), peer.c_str(),
-                    reporter.Times[peer] / reporter.Times[ours]);
-    };
-    std::printf("\n");
-    ratio("ParseOurs", "ParseStrtold");
-    ratio("ParseOurs", "ParseFromChars");
-    ratio("ParseOurs", "ParseFastFloat");
-    for (const auto& [name, text] : SingleTexts) {
-        ratio("ParseOneOurs/" + std::string(name), "ParseOneStrtold/" + std::string(name));
+    std::printf("\n%-50s %s\n", "ours / peer", "throughput ratio (median of 41 interleaved rounds)");
+    for (const std::string& name : names) {
+        if (reporter.Ratios.count(name)) std::printf("%-50s %.2fx\n", name.c_str(), reporter.Ratios[name]);
     }
-    ratio("FormatOurs", "FormatSnprintf");
-    ratio("FormatOurs", "FormatToChars");
-    ratio("FormatOurs", "FormatFmt");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ledger/sales_ledger.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "numtext/exceptions.h"
 #include "numtext/number_text.h"
@@ -9,6 +10,14 @@ namespace {
 
 Extended80 ParseField(const TSalesWindow& window, TControl field, const TRegionalSettings& settings) {
     return ParseNumberText(window.FieldText(field), settings);
+}
+
+// A label and a value's text, made in place, as one line: one allocation.
+std::string Labelled(std::string_view label, std::string_view text) {
+    std::string line;
+    line.reserve(label.size() + text.size());
+    line.append(label).append(text);
+    return line;
 }
 
 }  // namespace
@@ -38,9 +47,12 @@ void TSalesLedger::Button1Click(TSalesWindow& window) {
                                 static_cast<Extended80>(sale.Price) * static_cast<Extended80>(sale.Quantity);
     TotalCost = NarrowToDouble(newTotal);
 
-    window.AppendLines(TControl::Memo1, {"Товар - " + GoodsNames.at(static_cast<std::size_t>(EntryIndex)),
-                                         "Ціна - " + CurrencyText(sale.Price, Settings),
-                                         "Кількість - " + NumberText(sale.Quantity, Settings)});
+    TNumberTextBuffer text;
+    window.AppendLines(TControl::Memo1,
+                       {Labelled("Товар - ", GoodsNames.at(static_cast<std::size_t>(EntryIndex))),
+                        Labelled("Ціна - ", FormatNumberText(sale.Price, NumberTextStyle::Currency, 6, 2, Settings, text)),
+                        Labelled("Кількість - ",
+                                 FormatNumberText(sale.Quantity, NumberTextStyle::Number, 6, 0, Settings, text))});
 
     ++EntryIndex;
     if (EntryIndex > GoodsCount) {
@@ -56,6 +68,9 @@ void TSalesLedger::Button1Click(TSalesWindow& window) {
 }
 
 void TSalesLedger::Button2Click(TSalesWindow& window) {
-    window.SetCaption(TControl::Label2, "Всього продано товарів\rна суму " + CurrencyText(TotalCost, Settings));
+    TNumberTextBuffer text;
+    window.SetCaption(TControl::Label2,
+                      Labelled("Всього продано товарів\rна суму ",
+                               FormatNumberText(TotalCost, NumberTextStyle::Currency, 6, 2, Settings, text)));
     window.DisableControl(TControl::Button2);
 }

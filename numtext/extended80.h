@@ -50,6 +50,33 @@ inline TExtendedFields FieldsOf(Extended80 value) {
     return {bits.Significand, bits.SignAndExponent & 0x7FFF, (bits.SignAndExponent & 0x8000) != 0};
 }
 
+// The fields of a double widened to Extended80, which is exact, read from the double's
+// bits: a subnormal double is a normal Extended80, and a NaN keeps its payload.
+inline TExtendedFields FieldsOf(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((UINT64_C(1) << 52) - 1);
+    constexpr std::uint64_t IntegerBit = UINT64_C(1) << 63;
+    if (exponent == 0x7FF) return {IntegerBit | fraction << 11, ExtendedInfiniteExponentField, negative};
+    if (exponent == 0) {
+        if (fraction == 0) return {0, 0, negative};
+        const int zeros = __builtin_clzll(fraction);
+        return {fraction << zeros, ExtendedExponentBias - 1074 + 63 - zeros, negative};
+    }
+    return {IntegerBit | fraction << 11, exponent - 1023 + ExtendedExponentBias, negative};
+}
+
+// The Extended80 with these fields.
+inline Extended80 ExtendedOf(const TExtendedFields& fields) {
+    const TExtendedBits bits{fields.Significand,
+                             static_cast<std::uint16_t>((fields.Negative ? 0x8000 : 0) | fields.ExponentField)};
+    Extended80 value;
+    std::memcpy(&value, &bits, 10);
+    return value;
+}
+
 // A normal value: exponent field neither 0 nor all ones, integer bit set.
 inline bool IsNormal(const TExtendedFields& fields) {
     return fields.ExponentField != 0 && fields.ExponentField != ExtendedInfiniteExponentField &&
@@ -79,16 +106,12 @@ inline bool InNormalRange(const TBinary& value) {
     return field >= 1 && field < ExtendedInfiniteExponentField;
 }
 
-// The Extended80 of a value in the normal range, with the sign given. The image is
-// stored in one piece, from which the x87's load can take its ten bytes at once.
-inline Extended80 ToExtended(const TBinary& value, bool negative = false) {
-    const auto signAndExponent =
-        static_cast<std::uint64_t>((negative ? 0x8000 : 0) | (value.Exponent + ExtendedExponentBias));
-    const unsigned __int128 image = static_cast<unsigned __int128>(signAndExponent) << 64 | value.Significand;
-    static_assert(sizeof(Extended80) == sizeof image);
-    Extended80 extended;
-    std::memcpy(&extended, &image, sizeof image);
-    return extended;
+// The Extended80 of a value in the normal range, with the sign given, written as its
+// ten bytes: no x87 load or store on the way.
+inline void StoreExtended(const TBinary& value, bool negative, Extended80& target) {
+    const TExtendedBits bits{value.Significand,
+                             static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (value.Exponent + ExtendedExponentBias))};
+    std::memcpy(&target, &bits, 10);
 }
 
 constexpr int BitLength(unsigned __int128 value) {

@@ -29,6 +29,16 @@ private:
     std::size_t Length = 0;
 };
 
+// "00", "01", ... "99".
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
 // The value as at most 18 significant decimal digits: |v| is about 0.digits x 10^Exponent.
 // An empty digit string is zero.
 struct TDecimalDigits {
@@ -64,7 +74,7 @@ struct TEighteenDigits {
     bool Negative = false;
 };
 
-TEighteenDigits EighteenDigits(Extended80 value, const TExtendedFields& fields, bool onX87) {
+TEighteenDigits EighteenDigits(const TExtendedFields& fields, bool onX87) {
     TEighteenDigits result;
     if (fields.ExponentField == 0 && fields.Significand == 0) return result;
     result.Negative = fields.Negative;
@@ -77,7 +87,7 @@ TEighteenDigits EighteenDigits(Extended80 value, const TExtendedFields& fields, 
             if (const auto whole = ScaledWhole(fields, MaximumDigits - exponent)) return *whole;
         }
         if (!scope) scope.emplace();
-        const Extended80 magnitude = result.Negative ? -value : value;
+        const Extended80 magnitude = ExtendedOf({fields.Significand, fields.ExponentField, false});
         return static_cast<std::uint64_t>(RoundToWhole(ScaledOnX87(magnitude, MaximumDigits - exponent)));
     };
 
@@ -111,64 +121,83 @@ TEighteenDigits EighteenDigits(Extended80 value, const TExtendedFields& fields, 
     return result;
 }
 
-// number / 10^n for 1 <= n <= 18, each a division by a constant (a multiplication).
-template <int... N>
-std::uint64_t DividedByPowerOfTen(std::uint64_t number, int n, std::integer_sequence<int, N...>) {
-    std::uint64_t quotient = 0;
-    (void)((n == N + 1 ? (quotient = number / WholePowerOfTen(N + 1), true) : false) || ...);
-    return quotient;
-}
-
+// number / 10^n for 1 <= n <= 18, each a division by a constant (a multiplication),
+// reached through one jump.
 std::uint64_t DividedByPowerOfTen(std::uint64_t number, int n) {
-    return DividedByPowerOfTen(number, n, std::make_integer_sequence<int, MaximumDigits>{});
+    switch (n) {
+#define SALES_DIVIDED_BY(N) \
+    case N: return number / WholePowerOfTen(N);
+        SALES_DIVIDED_BY(1) SALES_DIVIDED_BY(2) SALES_DIVIDED_BY(3) SALES_DIVIDED_BY(4) SALES_DIVIDED_BY(5)
+        SALES_DIVIDED_BY(6) SALES_DIVIDED_BY(7) SALES_DIVIDED_BY(8) SALES_DIVIDED_BY(9) SALES_DIVIDED_BY(10)
+        SALES_DIVIDED_BY(11) SALES_DIVIDED_BY(12) SALES_DIVIDED_BY(13) SALES_DIVIDED_BY(14) SALES_DIVIDED_BY(15)
+        SALES_DIVIDED_BY(16) SALES_DIVIDED_BY(17) SALES_DIVIDED_BY(18)
+#undef SALES_DIVIDED_BY
+    default: return 0;
+    }
 }
 
 // The digits the text shows: no more than `decimals` after the decimal mark and no more
 // than `precision` in all, rounding half away from zero (up when the first digit dropped
-// is 5 or more); then without trailing zeros. Worked out on the whole number, so only the
-// digits shown are ever written.
-TDecimalDigits ShownDigits(const TEighteenDigits& all, int precision, int decimals) {
-    TDecimalDigits shownDigits;
-    if (all.Number == 0) return shownDigits;
+// is 5 or more). Worked out on the whole number, so only the digits shown are ever
+// written: |v| is about 0.Kept x 10^Exponent, Kept of Count digits; Kept 0 is zero.
+struct TShownNumber {
+    std::uint64_t Kept = 0;
+    int Count = 0;
+    int Exponent = 0;
+    bool Negative = false;
+};
+
+TShownNumber ShownNumberOf(const TEighteenDigits& all, int precision, int decimals) {
+    TShownNumber number;
+    if (all.Number == 0) return number;
     int shown = all.Exponent + decimals;
-    if (shown < 0) return shownDigits;
+    if (shown < 0) return number;
     shown = std::min(shown, precision);
-    std::uint64_t kept = all.Number;
-    int count = MaximumDigits;
-    int exponent = all.Exponent;
+    number.Kept = all.Number;
+    number.Count = MaximumDigits;
+    number.Exponent = all.Exponent;
     if (shown < MaximumDigits) {
         const int dropped = MaximumDigits - shown;
         const std::uint64_t quotient = DividedByPowerOfTen(all.Number, dropped);
         const std::uint64_t rest = all.Number - quotient * WholePowerOfTen(dropped);
         const bool roundUp = rest >= 5 * WholePowerOfTen(dropped - 1);
-        kept = quotient + (roundUp ? 1 : 0);
-        count = shown;
-        if (kept == 0) return shownDigits;
+        number.Kept = quotient + (roundUp ? 1 : 0);
+        number.Count = shown;
+        if (number.Kept == 0) return {};
         // A carry past the first digit, n = 0 with a first digit of 5 or more included.
-        if (kept == WholePowerOfTen(shown)) {
-            kept = 1;
-            count = 1;
-            ++exponent;
+        if (number.Kept == WholePowerOfTen(shown)) {
+            number.Kept = 1;
+            number.Count = 1;
+            ++number.Exponent;
         }
     }
+    number.Negative = all.Negative;
+    return number;
+}
+
+// The shown digits without trailing zeros, as characters.
+TDecimalDigits DigitsOf(const TShownNumber& number) {
+    TDecimalDigits shownDigits;
+    if (number.Kept == 0) return shownDigits;
+    std::uint64_t kept = number.Kept;
+    int count = number.Count;
     while (kept % 10 == 0) {
         kept /= 10;
         --count;
     }
     shownDigits.Digits.resize(static_cast<std::size_t>(count));
-    for (int i = count - 1; i >= 0; --i, kept /= 10) {
-        shownDigits.Digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + kept % 10);
+    // Two digits a division, from the last.
+    int i = count;
+    for (; i >= 2; i -= 2, kept /= 100) {
+        std::memcpy(&shownDigits.Digits[static_cast<std::size_t>(i - 2)], &DigitPairs[2 * (kept % 100)], 2);
     }
-    shownDigits.Exponent = exponent;
-    shownDigits.Negative = all.Negative;
+    if (i == 1) shownDigits.Digits[0] = static_cast<char>('0' + kept);
+    shownDigits.Exponent = number.Exponent;
+    shownDigits.Negative = number.Negative;
     return shownDigits;
 }
 
-char DigitAt(const TDigitString& digits, std::size_t index) {
-    return index < digits.size() ? digits[index] : '0';
-}
-
-// Writes into room made beforehand: the text is one allocation, filled byte by byte.
+// Writes into room made beforehand, as long as the longest text the digits can make.
 class TTextWriter {
 public:
     explicit TTextWriter(char* start) : At(start) {}
@@ -206,20 +235,68 @@ void PutExponentForm(TTextWriter& text, const TDecimalDigits& number, int decima
 
 void PutNumberBody(TTextWriter& text, const TDecimalDigits& number, int decimals, const TRegionalSettings& settings) {
     const int exponent = number.Exponent;
+    const std::string_view digits = number.Digits.View();
+    // The digits from `first` to `first + count`, zeros past the last one.
+    const auto putDigits = [&](std::size_t first, std::size_t count) {
+        const std::size_t present = first < digits.size() ? std::min(count, digits.size() - first) : 0;
+        text.Put(digits.substr(first < digits.size() ? first : digits.size(), present));
+        text.Repeat('0', count - present);
+    };
     if (exponent <= 0) {
         text.Put('0');
     } else {
-        for (int i = 0; i < exponent; ++i) {
-            if (i > 0 && (exponent - i) % 3 == 0) text.Put(settings.GroupMark);
-            text.Put(DigitAt(number.Digits, static_cast<std::size_t>(i)));
+        const auto whole = static_cast<std::size_t>(exponent);
+        std::size_t group = whole % 3 == 0 ? 3 : whole % 3;
+        putDigits(0, group);
+        for (; group < whole; group += 3) {
+            text.Put(settings.GroupMark);
+            putDigits(group, 3);
         }
     }
     if (decimals > 0) {
         text.Put(settings.DecimalMark);
         const int leadingZeros = exponent < 0 ? std::min(-exponent, decimals) : 0;
         text.Repeat('0', static_cast<std::size_t>(leadingZeros));
-        std::size_t next = exponent > 0 ? static_cast<std::size_t>(exponent) : 0;
-        for (int i = leadingZeros; i < decimals; ++i) text.Put(DigitAt(number.Digits, next++));
+        putDigits(exponent > 0 ? static_cast<std::size_t>(exponent) : 0,
+                  static_cast<std::size_t>(decimals - leadingZeros));
+    }
+}
+
+// The number body of a value shown in units of 10^-decimals, Units below 10^19: the
+// common case, written from the whole number two digits at a time.
+void PutUnitsBody(TTextWriter& text, std::uint64_t units, int wholeDigits, int decimals,
+                  const TRegionalSettings& settings) {
+    std::array<char, 20> digits{};
+    std::size_t at = digits.size();
+    std::uint64_t rest = units;
+    for (; rest >= 100; rest /= 100) {
+        at -= 2;
+        std::memcpy(&digits[at], &DigitPairs[2 * (rest % 100)], 2);
+    }
+    if (rest >= 10) {
+        at -= 2;
+        std::memcpy(&digits[at], &DigitPairs[2 * rest], 2);
+    } else {
+        digits[--at] = static_cast<char>('0' + rest);
+    }
+    // Below one: zeros between the decimal mark and the first digit.
+    const std::size_t needed = static_cast<std::size_t>(std::max(wholeDigits, 1) + decimals);
+    while (digits.size() - at < needed) digits[--at] = '0';
+    const std::string_view all(&digits[at], digits.size() - at);
+    if (wholeDigits <= 0) {
+        text.Put('0');
+    } else {
+        const auto whole = static_cast<std::size_t>(wholeDigits);
+        std::size_t group = whole % 3 == 0 ? 3 : whole % 3;
+        text.Put(all.substr(0, group));
+        for (; group < whole; group += 3) {
+            text.Put(settings.GroupMark);
+            text.Put(all.substr(group, 3));
+        }
+    }
+    if (decimals > 0) {
+        text.Put(settings.DecimalMark);
+        text.Put(all.substr(all.size() - static_cast<std::size_t>(decimals)));
     }
 }
 
@@ -229,8 +306,8 @@ constexpr std::array<const char*, 16> NegativeCurrencyPatterns = {
     "(SN)", "-SN", "S-N",  "SN-",  "(NS)", "-NS",  "N-S",   "NS-",
     "-N S", "-S N", "N S-", "S N-", "S -N", "N- S", "(S N)", "(N S)"};
 
-// Room for the longest text the digits can make, so the text is one allocation: the
-// exponent form, or a body of at most `precision` whole digits placed by a pattern.
+// Room for the longest text the digits can make: the exponent form, or a body of at
+// most `precision` whole digits placed by a pattern.
 std::size_t MostBytes(const TDecimalDigits& number, int precision, int decimals, const TRegionalSettings& settings) {
     if (number.Exponent > precision) return 2 + MaximumDigits + settings.DecimalMark.size() + 8;
     const auto whole = static_cast<std::size_t>(std::max(number.Exponent, 1));
@@ -238,28 +315,39 @@ std::size_t MostBytes(const TDecimalDigits& number, int precision, int decimals,
            static_cast<std::size_t>(decimals) + settings.CurrencySymbol.size();
 }
 
-std::string Format(Extended80 value, NumberTextStyle style, int precision, int decimals,
-                   const TRegionalSettings& settings, bool onX87) {
+std::string_view Format(const TExtendedFields& fields, NumberTextStyle style, int precision, int decimals,
+                        const TRegionalSettings& settings, bool onX87, TNumberTextBuffer& buffer) {
     precision = std::clamp(precision, 2, MaximumDigits);
     decimals = std::clamp(decimals, 0, MaximumDigits);
 
     // Told apart by their bits: comparing a signalling NaN would raise the invalid flag.
-    const TExtendedFields fields = FieldsOf(value);
     if (fields.ExponentField == ExtendedInfiniteExponentField) {
         if (fields.Significand != UINT64_C(1) << 63) return "NAN";
         return fields.Negative ? "-INF" : "INF";
     }
     // An unnormal (no integer bit, exponent not zero) is no number to the x87 either.
     if (fields.ExponentField != 0 && (fields.Significand >> 63) == 0) return "NAN";
-    const TDecimalDigits number = ShownDigits(EighteenDigits(value, fields, onX87), precision, decimals);
-
-    std::string text(MostBytes(number, precision, decimals, settings), '\0');
-    TTextWriter writer(text.data());
+    const TShownNumber shown = ShownNumberOf(EighteenDigits(fields, onX87), precision, decimals);
+    // In units of 10^-decimals the shown value fits 64 bits in every common case. The
+    // reference writes every text digit by digit.
+    const int unitsExponent = shown.Exponent + decimals - shown.Count;
+    const bool asUnits = !onX87 && shown.Exponent <= precision && shown.Exponent + decimals <= 19;
+    const std::uint64_t units = asUnits ? shown.Kept * WholePowerOfTen(unitsExponent) : 0;
+    const TDecimalDigits number = asUnits ? TDecimalDigits{{}, shown.Exponent, shown.Negative} : DigitsOf(shown);
+    char* const start = buffer.Room(MostBytes(number, precision, decimals, settings));
+    TTextWriter writer(start);
+    const auto putBody = [&] {
+        if (asUnits) {
+            PutUnitsBody(writer, units, shown.Exponent, decimals, settings);
+        } else {
+            PutNumberBody(writer, number, decimals, settings);
+        }
+    };
     if (number.Exponent > precision) {
         PutExponentForm(writer, number, decimals, settings);
     } else if (style == NumberTextStyle::Number) {
         if (number.Negative) writer.Put('-');
-        PutNumberBody(writer, number, decimals, settings);
+        putBody();
     } else {
         const char* pattern =
             number.Negative ? NegativeCurrencyPatterns[std::min<std::size_t>(settings.NegativeCurrencyPattern, 15)]
@@ -268,24 +356,41 @@ std::string Format(Extended80 value, NumberTextStyle style, int precision, int d
             if (*c == 'S') {
                 writer.Put(settings.CurrencySymbol);
             } else if (*c == 'N') {
-                PutNumberBody(writer, number, decimals, settings);
+                putBody();
             } else {
                 writer.Put(*c);
             }
         }
     }
-    text.resize(static_cast<std::size_t>(writer.End() - text.data()));
-    return text;
+    return {start, static_cast<std::size_t>(writer.End() - start)};
 }
 
 }  // namespace
 
+char* TNumberTextBuffer::Room(std::size_t bytes) {
+    if (bytes <= Inline.size()) return Inline.data();
+    Long.resize(bytes);
+    return Long.data();
+}
+
+std::string_view FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals,
+                                  const TRegionalSettings& settings, TNumberTextBuffer& buffer) {
+    return Format(FieldsOf(value), style, precision, decimals, settings, false, buffer);
+}
+
+std::string_view FormatNumberText(double value, NumberTextStyle style, int precision, int decimals,
+                                  const TRegionalSettings& settings, TNumberTextBuffer& buffer) {
+    return Format(FieldsOf(value), style, precision, decimals, settings, false, buffer);
+}
+
 std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals,
                              const TRegionalSettings& settings) {
-    return Format(value, style, precision, decimals, settings, false);
+    TNumberTextBuffer buffer;
+    return std::string(FormatNumberText(value, style, precision, decimals, settings, buffer));
 }
 
 std::string FormatNumberTextOnX87(Extended80 value, NumberTextStyle style, int precision, int decimals,
                                   const TRegionalSettings& settings) {
-    return Format(value, style, precision, decimals, settings, true);
+    TNumberTextBuffer buffer;
+    return std::string(Format(FieldsOf(value), style, precision, decimals, settings, true, buffer));
 }

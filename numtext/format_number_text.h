@@ -21,20 +21,46 @@
 // The 18 digits are worked out in whole numbers, rounded exactly as the x87
 // would round them, touching no floating-point register; only subnormal values
 // and steps leaving the normal range take the x87, in a scope that leaves the
-// environment as it found it. The text is built in one buffer.
+// environment as it found it. The text is written into the caller's buffer and
+// allocates nothing unless it is longer than the buffer keeps in place (a long
+// currency symbol).
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "numtext/extended80.h"
 #include "numtext/regional_settings.h"
 
 enum class NumberTextStyle { Currency, Number };
 
+// Room for one text: 96 bytes in place, enough for every text of precision 6 and
+// up to 2 decimals with any marks and a symbol of up to 64 bytes; a longer text
+// goes to the heap.
+class TNumberTextBuffer {
+public:
+    char* Room(std::size_t bytes);
+
+private:
+    std::array<char, 96> Inline{};
+    std::string Long;
+};
+
+// The text, valid until the buffer is used again.
+std::string_view FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals,
+                                  const TRegionalSettings& settings, TNumberTextBuffer& buffer);
+
+// A double's text, the same as its exact widening's, read from its bits without the
+// x87 (whose ten-byte store a field-by-field read would stall on).
+std::string_view FormatNumberText(double value, NumberTextStyle style, int precision, int decimals,
+                                  const TRegionalSettings& settings, TNumberTextBuffer& buffer);
+
 std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals,
                              const TRegionalSettings& settings);
 
-// The same with the 18 digits always worked out on the x87: the reference the
-// whole-number arithmetic is checked against.
+// The same with the 18 digits always worked out on the x87 and every text written
+// digit by digit: the reference the whole-number arithmetic and the short path for
+// common values are checked against.
 std::string FormatNumberTextOnX87(Extended80 value, NumberTextStyle style, int precision, int decimals,
                                   const TRegionalSettings& settings);

@@ -1,6 +1,8 @@
 #include "numtext/parse_number_text.h"
 
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <optional>
 #include <string_view>
 
@@ -14,10 +16,11 @@ constexpr int ExponentStop = 500;
 // Below this the scaled value is zero.
 constexpr long long ScaleFloor = -5120;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-[[noreturn]] void RejectNumberText(const std::string& text) {
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+[[noreturn]] void RejectNumberText(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 40);
+    message.append("'").append(text).append("' is not a valid floating point value");
+    throw EConvertError(std::move(message));
 }
 
 // Whether value * 10 + digit stays below 2^64.
@@ -26,78 +29,70 @@ bool FitsAnotherDigit(std::uint64_t value, std::uint64_t digit) {
     return value < Limit || (value == Limit && digit <= UINT64_MAX % 10);
 }
 
-// The pieces of an accepted text; the digit runs point into the text. While the
-// mantissa's digits fit 64 bits they are also gathered as a whole number.
+// The pieces of an accepted text; the digit runs point into the text. Up to 19 digits
+// in all are also gathered as a whole number, which always fits 64 bits.
 struct TNumberTextParts {
     bool Negative = false;
     std::string_view Whole;
     std::string_view Fraction;
     int Exponent = 0;
     std::uint64_t Digits = 0;
-    int DigitCount = 0;
     bool DigitsFit = true;
 };
 
-std::optional<TNumberTextParts> MatchNumberText(const std::string& text, const std::string& mark) {
-    const std::string_view all = text;
-    const std::size_t size = all.size();
-    std::size_t at = 0;
-    TNumberTextParts parts;
-    const auto skipBlanks = [&] {
-        while (at < size && all[at] == ' ') ++at;
-    };
-    // Nineteen digits always fit 64 bits; the twentieth may. Kept in locals while the
-    // digits run: stores to `parts` could alias the text's characters.
-    constexpr int AlwaysFitting = 19;
-    const auto takeDigits = [&] {
-        const std::size_t begin = at;
-        std::uint64_t digits = parts.Digits;
-        int count = parts.DigitCount;
-        bool fit = parts.DigitsFit;
-        const char* const characters = all.data();
-        for (; at < size && IsDigit(characters[at]); ++at, ++count) {
-            const auto digit = static_cast<std::uint64_t>(characters[at] - '0');
-            if (count < AlwaysFitting) {
-                digits = digits * 10 + digit;
-            } else if (fit && count == AlwaysFitting && FitsAnotherDigit(digits, digit)) {
-                digits = digits * 10 + digit;
-            } else {
-                fit = false;
-            }
-        }
-        parts.Digits = digits;
-        parts.DigitCount = count;
-        parts.DigitsFit = fit;
-        return all.substr(begin, at - begin);
-    };
-    const auto markAt = [&] {
-        if (mark.size() == 1) return at < size && all[at] == mark[0];
-        return !mark.empty() && all.compare(at, mark.size(), mark) == 0;
-    };
+constexpr std::size_t AlwaysFitting = 19;
 
-    skipBlanks();
-    if (at < size && (all[at] == '+' || all[at] == '-')) parts.Negative = all[at++] == '-';
-    parts.Whole = takeDigits();
+// The digits from `at` on, gathered into `digits` while they are at most 19 in all.
+const char* TakeDigits(const char* at, const char* end, std::uint64_t& digits) {
+    std::uint64_t gathered = digits;
+    for (; at != end; ++at) {
+        const auto digit = static_cast<unsigned char>(*at - '0');
+        if (digit > 9) break;
+        gathered = gathered * 10 + digit;  // wraps past 19 digits; the count then discards it
+    }
+    digits = gathered;
+    return at;
+}
+
+// One pass over the text; false when it breaks the grammar.
+// Inlined into its callers, so that the parts stay in registers on the common path.
+[[gnu::always_inline]] inline bool MatchNumberText(std::string_view text, std::string_view mark, TNumberTextParts& parts) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && *at == ' ') ++at;
+    if (at != end && (*at == '+' || *at == '-')) parts.Negative = *at++ == '-';
+    std::uint64_t digits = 0;
+    const char* const wholeBegin = at;
+    at = TakeDigits(at, end, digits);
+    parts.Whole = {wholeBegin, static_cast<std::size_t>(at - wholeBegin)};
     bool markSeen = false;
-    if (markAt()) {
+    if (at != end && *at == mark[0] &&
+        (mark.size() == 1 || (static_cast<std::size_t>(end - at) >= mark.size() &&
+                              std::memcmp(at + 1, mark.data() + 1, mark.size() - 1) == 0))) {
         at += mark.size();
         markSeen = true;
-        parts.Fraction = takeDigits();
+        const char* const fractionBegin = at;
+        at = TakeDigits(at, end, digits);
+        parts.Fraction = {fractionBegin, static_cast<std::size_t>(at - fractionBegin)};
     }
-    if (parts.Whole.empty() && !markSeen) return std::nullopt;
+    if (parts.Whole.empty() && !markSeen) return false;
+    parts.Digits = digits;
+    parts.DigitsFit = parts.Whole.size() + parts.Fraction.size() <= AlwaysFitting;
 
-    if (at < size && (all[at] == 'E' || all[at] == 'e')) {
+    if (at != end && (*at | 0x20) == 'e') {
         ++at;
         bool negativeExponent = false;
-        if (at < size && (all[at] == '+' || all[at] == '-')) negativeExponent = all[at++] == '-';
-        for (; at < size && IsDigit(all[at]) && parts.Exponent < ExponentStop; ++at) {
-            parts.Exponent = parts.Exponent * 10 + (all[at] - '0');
+        if (at != end && (*at == '+' || *at == '-')) negativeExponent = *at++ == '-';
+        int exponent = 0;
+        for (; at != end && exponent < ExponentStop; ++at) {
+            const auto digit = static_cast<unsigned char>(*at - '0');
+            if (digit > 9) break;
+            exponent = exponent * 10 + digit;
         }
-        if (negativeExponent) parts.Exponent = -parts.Exponent;
+        parts.Exponent = negativeExponent ? -exponent : exponent;
     }
-    skipBlanks();
-    if (at != size) return std::nullopt;
-    return parts;
+    while (at != end && *at == ' ') ++at;
+    return at == end;
 }
 
 // What the whole-number arithmetic makes of a text: zero, a magnitude in the normal
@@ -175,12 +170,13 @@ Extended80 AccumulatedDigitsOnX87(const TNumberTextParts& parts) {
     return exact ? static_cast<Extended80>(whole) : value;
 }
 
-Extended80 OnX87(const TNumberTextParts& parts, long long scale, const std::string& text) {
+// None where the value leaves the range.
+std::optional<Extended80> OnX87(const TNumberTextParts& parts, long long scale) {
     const TFloatingPointScope scope;
     Extended80 value = AccumulatedDigitsOnX87(parts);
-    if (std::isinf(value)) RejectNumberText(text);
+    if (std::isinf(value)) return std::nullopt;
     value = scale <= ScaleFloor ? 0 : ScaledOnX87(value, scale);
-    if (std::isinf(value)) RejectNumberText(text);
+    if (std::isinf(value)) return std::nullopt;
     return parts.Negative ? -value : value;
 }
 
@@ -190,22 +186,38 @@ long long ScaleOf(const TNumberTextParts& parts) {
 
 }  // namespace
 
-Extended80 ParseNumberText(const std::string& text, const TRegionalSettings& settings) {
-    const std::optional<TNumberTextParts> parts = MatchNumberText(text, settings.DecimalMark);
-    if (!parts) RejectNumberText(text);
-    const long long scale = ScaleOf(*parts);
+bool TryParseNumberText(std::string_view text, const TRegionalSettings& settings, Extended80& value) {
+    TNumberTextParts parts;
+    if (!MatchNumberText(text, settings.DecimalMark, parts)) return false;
+    const long long scale = ScaleOf(parts);
     TBinary magnitude{};
-    switch (InWholeNumbers(*parts, scale, magnitude)) {
-    case TWholeNumberOutcome::Zero: return parts->Negative ? -0.0L : 0.0L;
-    case TWholeNumberOutcome::Value: return ToExtended(magnitude, parts->Negative);
-    case TWholeNumberOutcome::Overflow: RejectNumberText(text);
+    switch (InWholeNumbers(parts, scale, magnitude)) {
+    case TWholeNumberOutcome::Zero: value = parts.Negative ? -0.0L : 0.0L; return true;
+    case TWholeNumberOutcome::Value: StoreExtended(magnitude, parts.Negative, value); return true;
+    case TWholeNumberOutcome::Overflow: return false;
     case TWholeNumberOutcome::LeftToX87: break;
     }
-    return OnX87(*parts, scale, text);
+    const std::optional<Extended80> onX87 = OnX87(parts, scale);
+    if (onX87) value = *onX87;
+    return onX87.has_value();
 }
 
-Extended80 ParseNumberTextOnX87(const std::string& text, const TRegionalSettings& settings) {
-    const std::optional<TNumberTextParts> parts = MatchNumberText(text, settings.DecimalMark);
-    if (!parts) RejectNumberText(text);
-    return OnX87(*parts, ScaleOf(*parts), text);
+Extended80 ParseNumberText(std::string_view text, const TRegionalSettings& settings) {
+    Extended80 value;
+    if (!TryParseNumberText(text, settings, value)) RejectNumberText(text);
+    return value;
+}
+
+bool TryParseNumberTextOnX87(std::string_view text, const TRegionalSettings& settings, Extended80& value) {
+    TNumberTextParts parts;
+    if (!MatchNumberText(text, settings.DecimalMark, parts)) return false;
+    const std::optional<Extended80> onX87 = OnX87(parts, ScaleOf(parts));
+    if (onX87) value = *onX87;
+    return onX87.has_value();
+}
+
+Extended80 ParseNumberTextOnX87(std::string_view text, const TRegionalSettings& settings) {
+    Extended80 value;
+    if (!TryParseNumberTextOnX87(text, settings, value)) RejectNumberText(text);
+    return value;
 }

@@ -30,13 +30,16 @@
 // flag of its own.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "numtext/extended80.h"
 #include "numtext/regional_settings.h"
 
-Extended80 ParseNumberText(const std::string& text, const TRegionalSettings& settings);
+// False, and the value untouched, for a refused text.
+bool TryParseNumberText(std::string_view text, const TRegionalSettings& settings, Extended80& value);
+Extended80 ParseNumberText(std::string_view text, const TRegionalSettings& settings);
 
 // The same, every step on the x87: the reference the whole-number arithmetic is
 // checked against.
-Extended80 ParseNumberTextOnX87(const std::string& text, const TRegionalSettings& settings);
+bool TryParseNumberTextOnX87(std::string_view text, const TRegionalSettings& settings, Extended80& value);
+Extended80 ParseNumberTextOnX87(std::string_view text, const TRegionalSettings& settings);

@@ -174,6 +174,15 @@ TEST(FormatNumberText, OtherPrecisionsAndDecimals) {
         {-4.9e-7L, 6, 6, "0,000000"},
         {98765.4321L, 5, 1, "98 765,0"},
         {98765.4321L, 3, 1, "9,88E4"},
+        // Below 10^Precision the whole part is written, at it the exponent form; up to 19
+        // digits in units of the last decimal take the short path, 20 the long one.
+        {999999.4L, 6, 0, "999 999"},
+        {999999.5L, 6, 0, "1E6"},
+        {1e6L, 6, 0, "1E6"},
+        {123456789012345678.0L, 18, 1, "123 456 789 012 345 678,0"},
+        {123456789012345678.0L, 18, 2, "123 456 789 012 345 678,00"},
+        {0.25L, 18, 18, "0,250000000000000000"},
+        {0.25L, 18, 17, "0,25000000000000000"},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(FormatNumberText(row.Value, NumberTextStyle::Number, row.Precision, row.Decimals, UkrainianSettingsWithBlank()),

@@ -37,6 +37,13 @@ std::string Repeat(const std::string& piece, std::size_t times) {
 
 void ExpectParse(const TParseCase& row, const TRegionalSettings& settings) {
     SCOPED_TRACE(row.Name);
+    // The core that refuses without throwing: the same answer, the value untouched when refused.
+    long double tried = 42.0L;
+    const bool accepted = TryParseNumberText(row.Text, settings, tried);
+    EXPECT_EQ(accepted, row.Value.has_value()) << "'" << row.Text << "'";
+    if (!accepted) {
+        EXPECT_TRUE(SameBits(tried, 42.0L)) << "a refusal changed the value: '" << row.Text << "'";
+    }
     if (row.Value) {
         const long double value = ParseNumberText(row.Text, settings);
         EXPECT_TRUE(SameBits(value, *row.Value)) << "got " << value << " for '" << row.Text << "'";
@@ -52,6 +59,20 @@ void ExpectParse(const TParseCase& row, const TRegionalSettings& settings) {
 
 const std::vector<TParseCase> CommaMarkCases = {
     {"decimal comma", "12,5", 12.5L},
+    // The edges of the path that takes up to 19 digits and scales them in one step: a
+    // 20th digit (2^64 - 1 fits, 2^64 and more are rounded by the digit loop), and
+    // 10^27, the last power the factor holds exactly, against 10^28, itself rounded.
+    {"nineteen digits", "9999999999999999999", 9999999999999999999.0L},
+    {"nineteen digits with a fraction", "1234567890,123456789", 1234567890.123456789L},
+    {"twenty digits below 2^64", "18446744073709551615", 18446744073709551615.0L},
+    {"twenty digits below 2^64 with a fraction", "1234567890,1234567891", 1234567890.1234567891L},
+    {"twenty digits, 2^64", "18446744073709551616", 18446744073709551616.0L},
+    {"twenty nines, rounded up in the digit loop", "99999999999999999999", 1e20L},
+    {"ten to the -27, one rounding", "15E-27", 1.5e-26L},
+    {"ten to the -28, the factor rounded first", "15E-28", 15.0L / 1e28L},
+    {"ten to the 27", "15E27", 1.5e28L},
+    {"ten to the 28, the factor rounded first", "15E28", 15.0L * 1e28L},
+    {"nineteen digits ten to the -27", "1234567890123456789E-27", 1234567890123456789.0L / 1e27L},
     {"blanks around", "  7 ", 7.0L},
     {"plus sign", "+4", 4.0L},
     {"leading zeros", "00012", 12.0L},

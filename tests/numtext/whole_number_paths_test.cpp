@@ -25,7 +25,7 @@ struct TParsed {
     std::optional<long double> Value;  // none: refused
 };
 
-TParsed Parse(long double (*parse)(const std::string&, const TRegionalSettings&), const std::string& text) {
+TParsed Parse(long double (*parse)(std::string_view, const TRegionalSettings&), const std::string& text) {
     try {
         return {parse(text, UkrainianSettingsWithBlank())};
     } catch (const EConvertError&) {
@@ -110,9 +110,18 @@ TEST(WholeNumberPaths, FormattingAgreesWithTheX87) {
         const int decimals = static_cast<int>(random() % 19);
         const NumberTextStyle style = i % 3 == 0 ? NumberTextStyle::Number : NumberTextStyle::Currency;
         ResetFloatingPointEnvironment();
-        ASSERT_EQ(FormatNumberText(value, style, precision, decimals, settings),
-                  FormatNumberTextOnX87(value, style, precision, decimals, settings))
+        const std::string reference = FormatNumberTextOnX87(value, style, precision, decimals, settings);
+        ASSERT_EQ(FormatNumberText(value, style, precision, decimals, settings), reference)
             << "bits " << std::hex << bits << " precision " << std::dec << precision << " decimals " << decimals;
+        if (i % 2 == 0) {
+            // A double read from its own bits gives its widening's text.
+            double narrow;
+            std::memcpy(&narrow, &bits, sizeof narrow);
+            TNumberTextBuffer buffer;
+            ASSERT_EQ(FormatNumberText(narrow, style, precision, decimals, settings, buffer), reference)
+                << "double bits " << std::hex << bits << " precision " << std::dec << precision << " decimals "
+                << decimals;
+        }
     }
     ResetFloatingPointEnvironment();
 }
