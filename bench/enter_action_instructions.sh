@@ -18,5 +18,5 @@ part() {
     printf '%9s  %s\n' "${count:-(not found)}" "$2"
 }
 part "parse_number_text.cpp:ParseNumberText(" "the two parses"
-part "format_number_text.cpp:FormatNumberText[abi:cxx11](long double" "the two formats"
+part "format_number_text.cpp:FormatNumberText(double" "the two formats"
 part "memo.cpp:TMemo::AppendLines(" "the three lines' append into the log"
