@@ -29,6 +29,17 @@ private:
     std::size_t Length = 0;
 };
 
+// "000", "001", ... "999".
+constexpr std::array<char, 3000> DigitTriples = [] {
+    std::array<char, 3000> triples{};
+    for (int n = 0; n < 1000; ++n) {
+        triples[static_cast<std::size_t>(3 * n)] = static_cast<char>('0' + n / 100);
+        triples[static_cast<std::size_t>(3 * n + 1)] = static_cast<char>('0' + n / 10 % 10);
+        triples[static_cast<std::size_t>(3 * n + 2)] = static_cast<char>('0' + n % 10);
+    }
+    return triples;
+}();
+
 // "00", "01", ... "99".
 constexpr std::array<char, 200> DigitPairs = [] {
     std::array<char, 200> pairs{};
@@ -206,6 +217,31 @@ public:
         std::memcpy(At, text.data(), text.size());
         At += text.size();
     }
+    // A mark or a short run, at most four bytes: moved in place, where a call to
+    // memcpy would cost more than the copy.
+    void PutShort(std::string_view text) {
+        const char* from = text.data();
+        switch (text.size()) {
+        case 4: At[3] = from[3]; [[fallthrough]];
+        case 3: At[2] = from[2]; [[fallthrough]];
+        case 2: At[1] = from[1]; [[fallthrough]];
+        case 1: At[0] = from[0]; [[fallthrough]];
+        case 0: break;
+        default: std::memcpy(At, from, text.size()); break;
+        }
+        At += text.size();
+    }
+    // The number as exactly `count` digits, leading zeros included, two at a time.
+    void PutDigits(std::uint64_t number, std::size_t count) {
+        char* at = At + count;
+        std::size_t left = count;
+        for (; left >= 2; left -= 2, number /= 100) {
+            at -= 2;
+            std::memcpy(at, &DigitPairs[2 * (number % 100)], 2);
+        }
+        if (left == 1) *--at = static_cast<char>('0' + number % 10);
+        At += count;
+    }
     void Repeat(char c, std::size_t count) {
         std::memset(At, c, count);
         At += count;
@@ -263,40 +299,24 @@ void PutNumberBody(TTextWriter& text, const TDecimalDigits& number, int decimals
 }
 
 // The number body of a value shown in units of 10^-decimals, Units below 10^19: the
-// common case, written from the whole number two digits at a time.
-void PutUnitsBody(TTextWriter& text, std::uint64_t units, int wholeDigits, int decimals,
-                  const TRegionalSettings& settings) {
-    std::array<char, 20> digits{};
-    std::size_t at = digits.size();
-    std::uint64_t rest = units;
-    for (; rest >= 100; rest /= 100) {
-        at -= 2;
-        std::memcpy(&digits[at], &DigitPairs[2 * (rest % 100)], 2);
-    }
-    if (rest >= 10) {
-        at -= 2;
-        std::memcpy(&digits[at], &DigitPairs[2 * rest], 2);
-    } else {
-        digits[--at] = static_cast<char>('0' + rest);
-    }
-    // Below one: zeros between the decimal mark and the first digit.
-    const std::size_t needed = static_cast<std::size_t>(std::max(wholeDigits, 1) + decimals);
-    while (digits.size() - at < needed) digits[--at] = '0';
-    const std::string_view all(&digits[at], digits.size() - at);
-    if (wholeDigits <= 0) {
-        text.Put('0');
-    } else {
-        const auto whole = static_cast<std::size_t>(wholeDigits);
-        std::size_t group = whole % 3 == 0 ? 3 : whole % 3;
-        text.Put(all.substr(0, group));
-        for (; group < whole; group += 3) {
-            text.Put(settings.GroupMark);
-            text.Put(all.substr(group, 3));
-        }
+// common case, written from the whole number a group of three (or two decimals) at a time.
+void PutUnitsBody(TTextWriter& text, std::uint64_t units, int decimals, const TRegionalSettings& settings) {
+    std::uint64_t whole = decimals == 0 ? units : DividedByPowerOfTen(units, decimals);
+    std::uint64_t fraction = units - whole * WholePowerOfTen(decimals);
+    // Groups of three from the last; the first may be shorter.
+    std::array<std::uint32_t, 7> groups{};
+    std::size_t count = 0;
+    for (; whole >= 1000; whole /= 1000) groups[count++] = static_cast<std::uint32_t>(whole % 1000);
+    const auto first = static_cast<std::size_t>(whole);
+    const std::size_t firstLength = first >= 100 ? 3 : first >= 10 ? 2 : 1;
+    text.PutShort({&DigitTriples[3 * first + 3 - firstLength], firstLength});
+    while (count > 0) {
+        text.PutShort(settings.GroupMark);
+        text.PutShort({&DigitTriples[3 * groups[--count]], 3});
     }
     if (decimals > 0) {
-        text.Put(settings.DecimalMark);
-        text.Put(all.substr(all.size() - static_cast<std::size_t>(decimals)));
+        text.PutShort(settings.DecimalMark);
+        text.PutDigits(fraction, static_cast<std::size_t>(decimals));
     }
 }
 
@@ -308,11 +328,34 @@ constexpr std::array<const char*, 16> NegativeCurrencyPatterns = {
 
 // Room for the longest text the digits can make: the exponent form, or a body of at
 // most `precision` whole digits placed by a pattern.
-std::size_t MostBytes(const TDecimalDigits& number, int precision, int decimals, const TRegionalSettings& settings) {
-    if (number.Exponent > precision) return 2 + MaximumDigits + settings.DecimalMark.size() + 8;
-    const auto whole = static_cast<std::size_t>(std::max(number.Exponent, 1));
+std::size_t MostBytes(int exponent, int precision, int decimals, const TRegionalSettings& settings) {
+    if (exponent > precision) return 2 + MaximumDigits + settings.DecimalMark.size() + 8;
+    const auto whole = static_cast<std::size_t>(std::max(exponent, 1));
     return 8 + whole + (whole / 3) * settings.GroupMark.size() + settings.DecimalMark.size() +
            static_cast<std::size_t>(decimals) + settings.CurrencySymbol.size();
+}
+
+// The body placed by the style: after a minus sign, or by the currency pattern.
+template <typename TBodyWriter>
+void PutText(TTextWriter& text, NumberTextStyle style, bool negative, const TRegionalSettings& settings,
+             const TBodyWriter& putBody) {
+    if (style == NumberTextStyle::Number) {
+        if (negative) text.Put('-');
+        putBody();
+        return;
+    }
+    const char* pattern = negative
+                              ? NegativeCurrencyPatterns[std::min<std::size_t>(settings.NegativeCurrencyPattern, 15)]
+                              : PositiveCurrencyPatterns[std::min<std::size_t>(settings.PositiveCurrencyPattern, 3)];
+    for (const char* c = pattern; *c != '\0'; ++c) {
+        if (*c == 'S') {
+            text.Put(settings.CurrencySymbol);
+        } else if (*c == 'N') {
+            putBody();
+        } else {
+            text.Put(*c);
+        }
+    }
 }
 
 std::string_view Format(const TExtendedFields& fields, NumberTextStyle style, int precision, int decimals,
@@ -328,47 +371,26 @@ std::string_view Format(const TExtendedFields& fields, NumberTextStyle style, in
     // An unnormal (no integer bit, exponent not zero) is no number to the x87 either.
     if (fields.ExponentField != 0 && (fields.Significand >> 63) == 0) return "NAN";
     const TShownNumber shown = ShownNumberOf(EighteenDigits(fields, onX87), precision, decimals);
+    char* const start = buffer.Room(MostBytes(shown.Exponent, precision, decimals, settings));
+    TTextWriter writer(start);
     // In units of 10^-decimals the shown value fits 64 bits in every common case. The
     // reference writes every text digit by digit.
-    const int unitsExponent = shown.Exponent + decimals - shown.Count;
     const bool asUnits = !onX87 && shown.Exponent <= precision && shown.Exponent + decimals <= 19;
-    const std::uint64_t units = asUnits ? shown.Kept * WholePowerOfTen(unitsExponent) : 0;
-    const TDecimalDigits number = asUnits ? TDecimalDigits{{}, shown.Exponent, shown.Negative} : DigitsOf(shown);
-    char* const start = buffer.Room(MostBytes(number, precision, decimals, settings));
-    TTextWriter writer(start);
-    const auto putBody = [&] {
-        if (asUnits) {
-            PutUnitsBody(writer, units, shown.Exponent, decimals, settings);
-        } else {
-            PutNumberBody(writer, number, decimals, settings);
-        }
-    };
-    if (number.Exponent > precision) {
+    if (asUnits) {
+        const std::uint64_t units = shown.Kept * WholePowerOfTen(shown.Exponent + decimals - shown.Count);
+        PutText(writer, style, shown.Negative, settings,
+                [&] { PutUnitsBody(writer, units, decimals, settings); });
+    } else if (const TDecimalDigits number = DigitsOf(shown); number.Exponent > precision) {
         PutExponentForm(writer, number, decimals, settings);
-    } else if (style == NumberTextStyle::Number) {
-        if (number.Negative) writer.Put('-');
-        putBody();
     } else {
-        const char* pattern =
-            number.Negative ? NegativeCurrencyPatterns[std::min<std::size_t>(settings.NegativeCurrencyPattern, 15)]
-                            : PositiveCurrencyPatterns[std::min<std::size_t>(settings.PositiveCurrencyPattern, 3)];
-        for (const char* c = pattern; *c != '\0'; ++c) {
-            if (*c == 'S') {
-                writer.Put(settings.CurrencySymbol);
-            } else if (*c == 'N') {
-                putBody();
-            } else {
-                writer.Put(*c);
-            }
-        }
+        PutText(writer, style, number.Negative, settings, [&] { PutNumberBody(writer, number, decimals, settings); });
     }
     return {start, static_cast<std::size_t>(writer.End() - start)};
 }
 
 }  // namespace
 
-char* TNumberTextBuffer::Room(std::size_t bytes) {
-    if (bytes <= Inline.size()) return Inline.data();
+char* TNumberTextBuffer::LongRoom(std::size_t bytes) {
     Long.resize(bytes);
     return Long.data();
 }

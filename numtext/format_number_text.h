@@ -40,9 +40,11 @@ enum class NumberTextStyle { Currency, Number };
 // goes to the heap.
 class TNumberTextBuffer {
 public:
-    char* Room(std::size_t bytes);
+    char* Room(std::size_t bytes) { return bytes <= Inline.size() ? Inline.data() : LongRoom(bytes); }
 
 private:
+    char* LongRoom(std::size_t bytes);
+
     std::array<char, 96> Inline{};
     std::string Long;
 };
