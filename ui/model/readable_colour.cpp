@@ -6,14 +6,26 @@
 
 namespace {
 
-double Linear(int channel) {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+// Each channel's linear value, worked out once: the search below tries thousands of colours.
+const std::array<double, 256>& LinearChannels() {
+    static const std::array<double, 256> channels = [] {
+        std::array<double, 256> values{};
+        for (std::size_t channel = 0; channel < values.size(); ++channel) {
+            const double value = static_cast<double>(channel) / 255.0;
+            values[channel] = value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return channels;
 }
 
 double Luminance(TColour colour) {
-    return 0.2126 * Linear(colour.Red) + 0.7152 * Linear(colour.Green) + 0.0722 * Linear(colour.Blue);
+    const std::array<double, 256>& linear = LinearChannels();
+    const auto channel = [&](int value) { return linear[static_cast<std::size_t>(std::clamp(value, 0, 255))]; };
+    return 0.2126 * channel(colour.Red) + 0.7152 * channel(colour.Green) + 0.0722 * channel(colour.Blue);
 }
+
+double RatioOfLuminances(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 struct THsl {
     double Hue, Saturation, Lightness;  // hue in sixths of a turn, 0 to 6
@@ -66,11 +78,12 @@ constexpr int LightnessSteps = 1000;
 
 TFound Toward(const THsl& start, double targetLightness, TColour background, double minimumRatio) {
     TColour colour{};
+    const double backgroundLuminance = Luminance(background);
     for (int step = 1; step <= LightnessSteps; ++step) {
         THsl moved = start;
         moved.Lightness += (targetLightness - start.Lightness) * step / LightnessSteps;
         colour = FromHsl(moved);
-        if (ContrastRatio(colour, background) >= minimumRatio) {
+        if (RatioOfLuminances(Luminance(colour), backgroundLuminance) >= minimumRatio) {
             return {colour, static_cast<int>(std::lround(std::abs(moved.Lightness - start.Lightness) * LightnessSteps))};
         }
     }
@@ -79,10 +92,7 @@ TFound Toward(const THsl& start, double targetLightness, TColour background, dou
 
 }  // namespace
 
-double ContrastRatio(TColour first, TColour second) {
-    const double a = Luminance(first), b = Luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
+double ContrastRatio(TColour first, TColour second) { return RatioOfLuminances(Luminance(first), Luminance(second)); }
 
 TColour ReadableColour(TColour preferred, TColour background, double minimumRatio) {
     if (ContrastRatio(preferred, background) >= minimumRatio) return preferred;

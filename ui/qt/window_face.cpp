@@ -202,6 +202,17 @@ void MapSpaceLikeMarks(std::string& data) {
 
 }  // namespace
 
+std::optional<TFaceMetrics> FaceMetricsOf(const std::string& trueTypeData) {
+    const auto head = FindTable(trueTypeData, "head");
+    const auto os2 = FindTable(trueTypeData, "OS/2");
+    if (!head || !os2 || head->Length < 20 || os2->Length < 78) return std::nullopt;
+    const TFaceMetrics metrics = {static_cast<int>(Read16(trueTypeData, head->Offset + 18)),
+                                  static_cast<int>(Read16(trueTypeData, os2->Offset + 74)),
+                                  static_cast<int>(Read16(trueTypeData, os2->Offset + 76))};
+    if (metrics.UnitsPerEm == 0) return std::nullopt;
+    return metrics;
+}
+
 std::string WindowFaceData(std::string trueTypeData) {
     if (trueTypeData.size() < 12 || Read32(trueTypeData, 0) != 0x00010000) return trueTypeData;
     SetStrikeLineMetrics(trueTypeData);

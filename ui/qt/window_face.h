@@ -17,6 +17,13 @@
 // back unchanged.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "ui/model/density.h"
+
 std::string WindowFaceData(std::string trueTypeData);
+
+// unitsPerEm of 'head', usWinAscent and usWinDescent of 'OS/2'; none where the data
+// lacks them. Tahoma's are 2048, 2049 and 423.
+std::optional<TFaceMetrics> FaceMetricsOf(const std::string& trueTypeData);

@@ -1,6 +1,8 @@
 #include "ui/qt/window_fonts.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <optional>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRawFont>
@@ -25,6 +27,15 @@ QFont DesignedFont(const TFontDesign& design, int pixelSize) {
     return font;
 }
 
+// The registered face's family and its Windows metrics, read from its data once: a
+// QRawFont of a font costs another match and another load of the face, some 11
+// million instructions at start-up.
+struct TRegisteredFace {
+    QString Family;
+    TFaceMetrics Metrics;
+};
+std::optional<TRegisteredFace> RegisteredFace;
+
 }  // namespace
 
 void RegisterWindowFonts() {
@@ -32,7 +43,11 @@ void RegisterWindowFonts() {
     if (!file.open(QIODevice::ReadOnly)) return;
     const QByteArray data = file.readAll();
     const std::string face = WindowFaceData(std::string(data.constData(), static_cast<std::size_t>(data.size())));
-    QFontDatabase::addApplicationFontFromData(QByteArray(face.data(), static_cast<qsizetype>(face.size())));
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray(face.data(), static_cast<qsizetype>(face.size())));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (const std::optional<TFaceMetrics> metrics = FaceMetricsOf(face); metrics && families.size() == 1) {
+        RegisteredFace = TRegisteredFace{families.front(), *metrics};
+    }
 }
 
 QFont WindowFont(int characterHeight) { return DesignedFont(Form1Design.WindowFont, characterHeight); }
@@ -48,6 +63,10 @@ int BigEndian16(const QByteArray& table, qsizetype at) {
 }  // namespace
 
 TWindowsLine WindowsLineOf(const QFont& font) {
+    if (RegisteredFace && font.pixelSize() > 0 && QFontInfo(font).family() == RegisteredFace->Family) {
+        return {WindowsCellHeight(RegisteredFace->Metrics, font.pixelSize()),
+                WindowsAscent(RegisteredFace->Metrics, font.pixelSize())};
+    }
     const QRawFont face = QRawFont::fromFont(font);
     const QByteArray head = face.fontTable("head"), os2 = face.fontTable("OS/2");
     // unitsPerEm at 18 of 'head'; usWinAscent and usWinDescent at 74 and 76 of 'OS/2'.
