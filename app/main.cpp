@@ -1,12 +1,8 @@
-#include <QMessageBox>
-#include <cstdio>
-
 #include "app/application.h"
 #include "app/display_failure.h"
 #include "app/process_end.h"
 #include "app/session_bus.h"
 #include "ui/qt/form1.h"
-#include "ui/qt/program_resources.h"
 
 namespace {
 
@@ -26,15 +22,6 @@ int main(int, char** argv) {
     char* qtArguments[] = {argv[0], nullptr};
     TApplication application(qtArgumentCount, qtArguments);
     DisplayReached();
-
-    if (!CanDecodeLaptopPicture()) {
-        const QString message = QStringLiteral(
-            "Qt's JPEG image reader is missing (the imageformats plug-in libqjpeg), so the window's picture cannot be "
-            "shown. Install the Qt image format plug-ins and start the program again.");
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        QMessageBox::critical(nullptr, QApplication::applicationName(), message);
-        return 1;
-    }
 
     int exitCode = 0;
     {

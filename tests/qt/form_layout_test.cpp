@@ -100,9 +100,17 @@ TEST_F(FormTest, TheTotalIsReallyBold) {
     EXPECT_GT(InkOf(Form.Label2->font(), text), InkOf(regular, text) * 5 / 4);
 }
 
+// Decoded when the program was built: the same pixels as Qt's readers give for the files now.
 TEST_F(FormTest, ShowsTheBuiltInPictureAndIcon) {
+    const QImage jpeg(QStringLiteral(SALES_PICTURES_DIR "/laptop.jpg"));
+    ASSERT_FALSE(jpeg.isNull()) << "Qt's JPEG reader is missing here";
+    EXPECT_EQ(Form.Image1->Picture(), jpeg.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(Form.Image1->Picture().size(), QSize(144, 110));
-    EXPECT_TRUE(Form.windowIcon().availableSizes().contains(QSize(32, 32)));
+    const QImage png(QStringLiteral(SALES_PICTURES_DIR "/icon.png"));
+    EXPECT_EQ(Form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // A pixmap keeps its colours premultiplied by their alpha.
+    EXPECT_EQ(Form.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // The field labels take their text's size and stand 3 px left of their

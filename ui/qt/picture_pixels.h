@@ -1,0 +1,23 @@
+// The built-in pictures as pixels, decoded from their files when the program was
+// built (picture_pixels.cpp): 4 bytes a pixel, B, G, R, A, rows top down.
+#pragma once
+
+#include <QImage>
+
+struct TPicturePixels {
+    int Width;
+    int Height;
+    bool Opaque;  // alpha always 255
+    const unsigned char* Bytes;
+};
+
+// The 144 x 110 drawing of the laptop, from laptop.jpg.
+extern const TPicturePixels LaptopPixels;
+// The 32 x 32 program icon, from icon.png.
+extern const TPicturePixels IconPixels;
+
+// An image on the pixels themselves, without a copy.
+inline QImage ImageOf(const TPicturePixels& pixels) {
+    return QImage(pixels.Bytes, pixels.Width, pixels.Height, pixels.Width * 4,
+                  pixels.Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+}
