@@ -1,53 +1,87 @@
 #!/bin/bash
-# Start-up time to the first painted frame and peak memory of the program against
-# the floor window, under Xvfb (xcb) with openbox, median of alternating runs.
-#   bench/startup/measure_startup.sh [build folder] [runs]
+# Start-up time to the first painted frame and peak memory of the program against a
+# bare Qt window of its size with one label (bench/startup/bare_window.cpp), in
+# turns, the order turning every round, under Xvfb (xcb) with openbox in a display of
+# their own. The first painted frame is the window showing the pixels it shows when
+# settled (captured first from a run of its own), not its mapping. Ratios are the
+# medians of the rounds' ratios.
+#   bench/startup/measure_startup.sh [build folder] [rounds]
 set -euo pipefail
-build="${1:-build}"
-runs="${2:-20}"
+here=$(dirname "$(realpath "$0")")
+build=$(realpath "${1:-build}")
+rounds="${2:-21}"
 program="$build/app/sales"
-floor="$build/bench/startup/floor_window"
-[ -x "$program" ] && [ -x "$floor" ] || { echo "build $program and $floor first" >&2; exit 1; }
-
-if [ -z "${DISPLAY:-}" ] || [ -z "${MEASURE_IN_XVFB:-}" ]; then
-    exec env MEASURE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+bare="$build/bench/startup/bare_window"
+[ -x "$program" ] && [ -x "$bare" ] || { echo "build $program and $bare first" >&2; exit 1; }
+if [ -z "${MEASURE_IN_DISPLAY:-}" ]; then
+    exec env MEASURE_IN_DISPLAY=1 bash "$here/../../tests/e2e/with_display.sh" 1024x768x24 bash "$0" "$@"
 fi
+# shellcheck source=../../tests/e2e/waits.sh
+source "$here/../../tests/e2e/waits.sh"
+wm=
+trap 'end_own $wm' EXIT
+start_openbox
+work=$XDG_RUNTIME_DIR/startup
+mkdir -p "$work"
+export LC_ALL=uk_UA.UTF-8 QT_QPA_PLATFORM=xcb
 
-openbox >/dev/null 2>&1 &
-window_manager=$!
-trap 'kill $window_manager 2>/dev/null || true' EXIT
-sleep 1
+frame_is() { import -window "$1" "$work/now.png" 2>/dev/null && compare -metric AE "$work/now.png" "$2" null: 2>/dev/null; }
 
-work=$(mktemp -d)
-# One start: prints milliseconds to the first frame and peak RSS in KiB.
-measure() {
-    local binary="$1" title="$2"
-    local started window
-    started=$(date +%s%N)
-    LC_ALL=uk_UA.UTF-8 QT_QPA_PLATFORM=xcb /usr/bin/time -v -o "$work/time" "$binary" >/dev/null 2>&1 &
-    local timer=$!
-    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ]; do
-        sleep 0.005
-    done
-    import -window "$window" "$work/frame.png" 2>/dev/null
-    local painted
-    painted=$(date +%s%N)
-    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-    wait "$timer"
-    echo "$(( (painted - started) / 1000000 )) $(awk -F': ' '/Maximum resident/ {print $2}' "$work/time")"
+# The settled frame: two captures alike, a moment apart.
+reference() {
+    local binary=$1 title=$2 pid window
+    "$binary" >/dev/null 2>&1 &
+    pid=$!
+    watch_program "$pid"
+    wait_until window_named "^$title\$" || { echo "FAIL: no window $title" >&2; exit 1; }
+    window=$(window_named "^$title\$" | head -1)
+    import -window "$window" "$work/$title.png"
+    until sleep 0.3 && frame_is "$window" "$work/$title.png"; do import -window "$window" "$work/$title.png"; done
+    end_own -KILL "$pid"
+    wait "$pid" 2>/dev/null || true
+    watch_program ""
 }
 
-for ((i = 0; i < runs; i++)); do
-    measure "$program" "К-07" >>"$work/program"
-    measure "$floor" "Floor" >>"$work/floor"
-done
+# One start: microseconds to the settled frame, and peak resident memory in KiB.
+measure() {
+    local binary=$1 title=$2 started pid window shown
+    started=$(date +%s%N)
+    /usr/bin/time -v -o "$work/time" "$binary" >/dev/null 2>&1 &
+    pid=$!
+    watch_program "$pid"
+    until window=$(window_named "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ] &&
+        frame_is "$window" "$work/$title.png"; do
+        has_ended "$pid" && { echo "FAIL: $title ended before its frame" >&2; exit 1; }
+    done
+    shown=$((($(date +%s%N) - started) / 1000))
+    # The program itself, under time: closed as a user closes it, so that time reports.
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>/dev/null || true
+    WAIT_CEILING=30 wait_until has_ended "$pid" || end_own -KILL "$pid"
+    wait "$pid" 2>/dev/null || true
+    watch_program ""
+    echo "$shown $(awk -F': ' '/Maximum resident/ {print $2}' "$work/time")"
+}
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-program_ms=$(cut -d' ' -f1 "$work/program" | median)
-floor_ms=$(cut -d' ' -f1 "$work/floor" | median)
-program_kib=$(cut -d' ' -f2 "$work/program" | median)
-floor_kib=$(cut -d' ' -f2 "$work/floor" | median)
-echo "median of $runs runs: program ${program_ms} ms, ${program_kib} KiB; floor ${floor_ms} ms, ${floor_kib} KiB"
-awk -v a="$program_ms" -v b="$floor_ms" -v c="$program_kib" -v d="$floor_kib" \
-    'BEGIN {printf "time to first frame, program / floor: %.2fx\npeak RSS, program / floor: %.2fx\n", a / b, c / d}'
-rm -rf "$work"
+reference "$program" "К-07"
+reference "$bare" "Bare"
+: >"$work/ratios"
+for ((round = 1; round <= rounds; round++)); do
+    if ((round % 2)); then
+        ours=$(measure "$program" "К-07")
+        peer=$(measure "$bare" "Bare")
+    else
+        peer=$(measure "$bare" "Bare")
+        ours=$(measure "$program" "К-07")
+    fi
+    echo "$ours $peer" | LC_ALL=C awk '{printf "%.4f %.4f %d %d %d %d\n", $1 / $3, $2 / $4, $1, $3, $2, $4}' >>"$work/ratios"
+done
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+time_ratio=$(cut -d' ' -f1 "$work/ratios" | median)
+memory_ratio=$(cut -d' ' -f2 "$work/ratios" | median)
+ours_ms=$(cut -d' ' -f3 "$work/ratios" | median)
+peer_ms=$(cut -d' ' -f4 "$work/ratios" | median)
+ours_kib=$(cut -d' ' -f5 "$work/ratios" | median)
+peer_kib=$(cut -d' ' -f6 "$work/ratios" | median)
+echo "median of $rounds rounds: program $((ours_ms / 1000)) ms, ${ours_kib} KiB; bare window $((peer_ms / 1000)) ms, ${peer_kib} KiB"
+echo "time to the first painted frame, program / bare window: ${time_ratio}x"
+echo "peak resident memory, program / bare window: ${memory_ratio}x"

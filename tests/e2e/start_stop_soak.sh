@@ -40,9 +40,11 @@ shown_windows() {
     echo "with $shown window(s) still shown"
 }
 
-# Waits up to 5 s for the run to end; its exit code must be the promised one.
+# Waits up to 5 s for the run to end; its exit code must be the promised one. A run
+# that breaks its promise shows what the program wrote to standard error (LOG), the
+# Wayland protocol's own lines left out.
 expect_end() {
-    local app=$1 expected=$2 what=$3 status=0
+    local app=$1 expected=$2 what=$3 log=$4 status=0 before=$failures
     if ! WAIT_CEILING=5 wait_until has_ended "$app"; then
         echo "FAIL: $what: still running 5 s after it was ended, $(shown_windows "$app")" >&2
         end_own -KILL "$app"
@@ -53,6 +55,10 @@ expect_end() {
     if [ "$status" -ne "$expected" ]; then
         echo "FAIL: $what: exit code $status, not $expected" >&2
         failures=$((failures + 1))
+    fi
+    if [ "$failures" -ne "$before" ]; then
+        echo "--- what the program wrote to standard error, last lines:" >&2
+        grep -v '^\[ *[0-9]*\.[0-9]*\]' "$log" | tail -n 40 >&2 || true
     fi
 }
 
@@ -113,7 +119,8 @@ x11_ways=(close TERM HUP INT display ignored)
 start_x_server
 for ((run = 1; run <= runs; run++)); do
     way=${x11_ways[RANDOM % ${#x11_ways[@]}]}
-    start_program "$way" "$program" 2>/dev/null
+    errors=$work/errors-x11-$run.log
+    start_program "$way" "$program" 2>"$errors"
     wait_until xdotool search --onlyvisible --pid "$app" --name '^К-07$' || fail "X11 run $run: no window"
     window=$(xdotool search --onlyvisible --pid "$app" --name '^К-07$' | head -n 1)
     # Alt+F4 goes to the window manager, which closes the active window: the moment
@@ -126,7 +133,7 @@ for ((run = 1; run <= runs; run++)); do
     ignored) end_ignoring "X11 run $run" ;;
     *) end_own "-$way" "$app" ;;
     esac
-    expect_end "$app" "$([ "$way" = display ] && echo 1 || echo 0)" "X11 run $run, ended by $way"
+    expect_end "$app" "$([ "$way" = display ] && echo 1 || echo 0)" "X11 run $run, ended by $way" "$errors"
     [ -n "$server" ] || start_x_server
 done
 stop_server
@@ -156,7 +163,7 @@ for ((run = 1; run <= runs; run++)); do
     ignored) end_ignoring "Wayland run $run" ;;
     *) end_own "-$way" "$app" ;;
     esac
-    expect_end "$app" "$([ "$way" = display ] && echo 1 || echo 0)" "Wayland run $run, ended by $way"
+    expect_end "$app" "$([ "$way" = display ] && echo 1 || echo 0)" "Wayland run $run, ended by $way" "$protocol"
     [ -n "$server" ] || start_compositor
 done
 stop_server

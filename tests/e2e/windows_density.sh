@@ -31,8 +31,11 @@ watch_program "$app"
 wait_until window_named '^К-07$' || fail "the window did not appear"
 window=$(window_named '^К-07$' | head -n 1)
 wait_until is_active "$window" || fail "the window did not become active"
-geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
-[ "$geometry" = "${width}x${height}" ] || fail "the client is $geometry, not ${width}x${height}"
+client_size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'; }
+# Under load the size has settled only after the window became active (once 1028x717
+# for 1237x766 at 288 dpi, on two busy cores): the check waits for it.
+wait_until test "$(client_size)" = "${width}x${height}" ||
+    fail "the client is $(client_size), not ${width}x${height}"
 
 enter_four_goods_and_total
 two_total_lines() {

@@ -3,6 +3,8 @@
 // The interfaces by __uuidof: MinGW's oleacc import library has no data for IID_IAccessible.
 #include <oleacc.h>
 #include <string_view>
+
+#include "ui/win32/accessibility_functions.h"
 #include <utility>
 
 namespace {
@@ -43,13 +45,13 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         if (!IsSelf(child)) return Standard->get_accName(child, name);
         if (name == nullptr) return E_POINTER;
-        *name = SysAllocStringLen(Facts.Name.data(), static_cast<UINT>(Facts.Name.size()));
+        *name = AllocatedString(Facts.Name.data(), static_cast<UINT>(Facts.Name.size()));
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (!IsSelf(child)) return Standard->get_accRole(child, role);
         if (role == nullptr) return E_POINTER;
-        VariantInit(role);
+        EmptyVariant(role);
         role->vt = VT_I4;
         role->lVal = Facts.Role;
         return S_OK;
@@ -121,7 +123,7 @@ private:
 
 VARIANT Self() {
     VARIANT self;
-    VariantInit(&self);
+    EmptyVariant(&self);
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     return self;
@@ -130,16 +132,16 @@ VARIANT Self() {
 bool Reports(IAccessible& standard, const TAccessibleFacts& facts) {
     BSTR name = nullptr;
     const bool named = standard.get_accName(Self(), &name) == S_OK && name != nullptr &&
-                       facts.Name == std::wstring_view(name, SysStringLen(name));
-    SysFreeString(name);
+                       facts.Name == std::wstring_view(name, StringLength(name));
+    FreeString(name);
     VARIANT role, state;
-    VariantInit(&role);
-    VariantInit(&state);
+    EmptyVariant(&role);
+    EmptyVariant(&state);
     const bool roled = SUCCEEDED(standard.get_accRole(Self(), &role)) && role.vt == VT_I4 && role.lVal == facts.Role;
     const bool focusable = SUCCEEDED(standard.get_accState(Self(), &state)) && state.vt == VT_I4 &&
                            (state.lVal & STATE_SYSTEM_FOCUSABLE) != 0;
-    VariantClear(&role);
-    VariantClear(&state);
+    ClearVariant(&role);
+    ClearVariant(&state);
     return named && roled && focusable == facts.Focusable;
 }
 
@@ -147,7 +149,7 @@ bool Reports(IAccessible& standard, const TAccessibleFacts& facts) {
 
 std::optional<LRESULT> AccessibleClientObject(HWND window, WPARAM flags, const TAccessibleFacts& facts) {
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))) {
+    if (FAILED(StandardAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))) {
         return std::nullopt;
     }
     if (Reports(*standard, facts)) {
@@ -155,7 +157,7 @@ std::optional<LRESULT> AccessibleClientObject(HWND window, WPARAM flags, const T
         return std::nullopt;
     }
     auto* named = new TNamedAccessible(standard, facts);
-    const LRESULT answer = LresultFromObject(__uuidof(IAccessible), flags, named);
+    const LRESULT answer = ResultFromObject(__uuidof(IAccessible), flags, named);
     named->Release();
     return answer;
 }

@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include "ui/model/readable_colour.h"
+#include "ui/win32/accessibility_functions.h"
 #include "ui/win32/accessible_object.h"
 #include "ui/win32/message_handling.h"
 #include "ui/win32/wide_text.h"
@@ -16,6 +17,7 @@ struct TLabelState {
     std::wstring AccessibleName;  // while the caption is empty
     WNDPROC StaticProcedure;
     bool Live = false;
+    bool Annotated = false;
 };
 
 // UI Automation's live setting, and its value "polite" (UIAutomationClient.h, which MinGW lacks).
@@ -88,9 +90,25 @@ void PaintLabel(HWND label, const TLabelState& state) {
     EndPaint(label, &paint);
 }
 
+// Wine has no annotations (E_NOTIMPL); the event is raised all the same.
+void AnnotateAsLive(HWND label, TLabelState& state) {
+    state.Annotated = true;
+    if (IAccPropServices* services = AnnotationServices()) {
+        VARIANT polite;
+        EmptyVariant(&polite);
+        polite.vt = VT_I4;
+        polite.lVal = PoliteLiveSetting;
+        services->SetHwndProp(label, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite);
+        services->Release();
+    }
+}
+
 LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
     TLabelState* state = LabelState(label);
     return HandledMessage(label, message, wParam, [&]() -> LRESULT {
+        // A live label is annotated when a client first asks for its object, before the
+        // answer: no accessibility library is loaded for a run that nothing reads.
+        if (message == WM_GETOBJECT && state->Live && !state->Annotated) AnnotateAsLive(label, *state);
         if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
             if (const auto answer =
                     AccessibleClientObject(label, wParam, {AccessibleNameOf(label, *state), ROLE_SYSTEM_STATICTEXT, false})) {
@@ -112,7 +130,7 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
         }
         const WNDPROC original = state->StaticProcedure;
         if (message == WM_NCDESTROY) {
-            if (state->Live) ClearAnnotations(label);
+            if (state->Annotated) ClearAnnotations(label);
             SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
             RemovePropW(label, StateProperty);
             delete state;
@@ -145,15 +163,4 @@ void SetLabelCaption(HWND label, const std::wstring& caption) {
     }
 }
 
-// Wine has no annotations (E_NOTIMPL); the event is raised all the same.
-void MakeLabelLive(HWND label) {
-    LabelState(label)->Live = true;
-    if (IAccPropServices* services = AnnotationServices()) {
-        VARIANT polite;
-        VariantInit(&polite);
-        polite.vt = VT_I4;
-        polite.lVal = PoliteLiveSetting;
-        services->SetHwndProp(label, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite);
-        services->Release();
-    }
-}
+void MakeLabelLive(HWND label) { LabelState(label)->Live = true; }

@@ -23,7 +23,9 @@ HWND CreateLabel(HWND parent, const TBox& box, const std::wstring& caption, TTex
 void SetLabelCaption(HWND label, const std::wstring& caption);
 
 // Makes the label a live region (Windows 8 and later): its live setting annotated
-// "polite" through Dynamic Annotation, so that UI Automation's proxy reports it, and
+// "polite" through Dynamic Annotation, so that UI Automation's proxy reports it (done
+// when a client first asks the label for its object, so that no accessibility library
+// is loaded before then), and
 // each caption it is given raises EVENT_OBJECT_LIVEREGIONCHANGED on it, so that a
 // screen reader says its name once, after what it is saying.
 void MakeLabelLive(HWND label);

@@ -1,0 +1,82 @@
+#!/bin/bash
+# sales.exe under Wine from its launch to its window shown, against a bare Win32 window
+# of its size with one label (bench/startup/bare_window_win32.cpp), in turns, the order
+# turning every round, in a display of their own with openbox and one Wine server kept
+# running; the ratio is the median of the rounds' ratios. Then the DLLs each loads
+# before its window shows, by Wine's loaddll channel. Run tools/test-windows first: it
+# builds both and makes the Wine prefix.
+#   bench/startup/windows_startup.sh [Windows build folder] [rounds]
+set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+build=$(realpath "${1:-build-windows}")
+rounds="${2:-21}"
+program="$build/sales.exe"
+bare="$build/bare_window_win32.exe"
+[ -f "$program" ] && [ -f "$bare" ] && [ -f "$build/wine-prefix/system.reg" ] ||
+    { echo "run tools/test-windows first: it builds $program and $bare and makes the Wine prefix" >&2; exit 1; }
+if [ -z "${WINDOWS_STARTUP_IN_DISPLAY:-}" ]; then
+    exec env WINDOWS_STARTUP_IN_DISPLAY=1 bash "$here/../../tests/e2e/with_display.sh" 1024x768x24 bash "$0" "$@"
+fi
+# shellcheck source=../../tests/e2e/waits.sh
+source "$here/../../tests/e2e/waits.sh"
+export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+wm=
+trap 'end_own $wm; "$wineserver" -k 2>/dev/null || true' EXIT
+start_openbox
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
+"$wineserver" -p
+work=$XDG_RUNTIME_DIR/windows-startup
+mkdir -p "$work"
+
+# Microseconds from the launch to the window shown; the process is then ended.
+shown_after() {
+    local binary=$1 title=$2 started pid window
+    started=$(date +%s%N)
+    "$wine" "$binary" >>"$work/wine.log" 2>&1 &
+    pid=$!
+    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ]; do
+        has_ended "$pid" && { echo "FAIL: $binary ended before its window showed" >&2; exit 1; }
+        sleep 0.002
+    done
+    echo $((($(date +%s%N) - started) / 1000))
+    end_own -KILL "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+# The DLLs loaded until the window shows.
+dlls_before_shown() {
+    local binary=$1 title=$2 pid window
+    WINEDEBUG=+loaddll "$wine" "$binary" >"$work/loaddll.log" 2>&1 &
+    pid=$!
+    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ]; do
+        sleep 0.002
+    done
+    grep -c "Loaded " "$work/loaddll.log" || true
+    grep -o 'Loaded L"[^"]*"' "$work/loaddll.log" | sed 's/.*\\//; s/"$//' | sort | tr '\n' ' ' >"$work/$title.dlls"
+    end_own -KILL "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+# A first start of each, not counted: Wine's own first loads.
+shown_after "$program" "К-07" >/dev/null
+shown_after "$bare" "Bare" >/dev/null
+ratios=()
+for ((round = 1; round <= rounds; round++)); do
+    if ((round % 2)); then
+        ours=$(shown_after "$program" "К-07")
+        peer=$(shown_after "$bare" "Bare")
+    else
+        peer=$(shown_after "$bare" "Bare")
+        ours=$(shown_after "$program" "К-07")
+    fi
+    ratios+=("$(LC_ALL=C awk -v a="$ours" -v b="$peer" 'BEGIN {printf "%.4f", a / b}')")
+    echo "round $round: sales.exe $((ours / 1000)) ms, bare window $((peer / 1000)) ms"
+done
+median=$(printf '%s\n' "${ratios[@]}" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')
+echo "launch to the window shown, sales.exe / bare window: median of $rounds rounds ${median}x"
+echo "DLLs loaded before the window shows: sales.exe $(dlls_before_shown "$program" "К-07"), bare window $(dlls_before_shown "$bare" "Bare")"
+echo "sales.exe's: $(cat "$work/К-07.dlls")"
+echo "the bare window's: $(cat "$work/Bare.dlls")"
