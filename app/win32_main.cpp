@@ -7,9 +7,11 @@
 #include "numtext/regional_settings.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/form1.h"
+#include "ui/win32/picture_decoding.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ResetFloatingPointEnvironment();
+    StartDecodingLaptopPicture();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     TRegionalSettings settings = UserRegionalSettings();
     {

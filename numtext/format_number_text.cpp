@@ -73,8 +73,14 @@ std::optional<std::uint64_t> ScaledWhole(const TExtendedFields& normal, int powe
     if (!Scale(scaled, power) || scaled.Exponent > 63) return std::nullopt;
     if (scaled.Exponent < -1) return 0;
     const auto dropped = static_cast<int>(63 - scaled.Exponent);
-    if (dropped == 0) return scaled.Significand;
-    return static_cast<std::uint64_t>(ShiftRightRounded(scaled.Significand, dropped));
+    const std::uint64_t significand = scaled.Significand;
+    if (dropped == 0) return significand;
+    // In [0.5, 1): a tie goes to the even 0.
+    if (dropped == 64) return significand > UINT64_C(1) << 63 ? 1 : 0;
+    const std::uint64_t kept = significand >> dropped;
+    const std::uint64_t rest = significand & ((UINT64_C(1) << dropped) - 1);
+    const std::uint64_t half = UINT64_C(1) << (dropped - 1);
+    return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1 : 0);
 }
 
 // The value's 18 significant digits as one whole number of 18 digits (none for zero),
@@ -85,35 +91,27 @@ struct TEighteenDigits {
     bool Negative = false;
 };
 
-TEighteenDigits EighteenDigits(const TExtendedFields& fields, bool onX87) {
-    TEighteenDigits result;
-    if (fields.ExponentField == 0 && fields.Significand == 0) return result;
-    result.Negative = fields.Negative;
-
-    // |v| * 10^(18 - E) rounded to a whole number: in whole numbers where that is
-    // possible, else on the x87, whose scope is then opened once.
-    std::optional<TFloatingPointScope> scope;
-    const auto scaledWhole = [&](int exponent) {
-        if (!onX87 && IsNormal(fields)) {
-            if (const auto whole = ScaledWhole(fields, MaximumDigits - exponent)) return *whole;
-        }
-        if (!scope) scope.emplace();
-        const Extended80 magnitude = ExtendedOf({fields.Significand, fields.ExponentField, false});
-        return static_cast<std::uint64_t>(RoundToWhole(ScaledOnX87(magnitude, MaximumDigits - exponent)));
-    };
-
-    // An estimate within one of the exact exponent (floor(e2 * log10 2) + 1, in whole
-    // numbers so that no flag is raised); the loop settles it so that the whole number has
-    // 18 digits, which also gives values just below a power of ten one answer.
+// An estimate within one of the exact exponent (floor(e2 * log10 2) + 1, in whole
+// numbers so that no flag is raised).
+int EstimatedExponent(const TExtendedFields& fields) {
     const std::int64_t binaryExponent =
         std::max(fields.ExponentField, 1) - ExtendedExponentBias - __builtin_clzll(fields.Significand);
     constexpr std::int64_t Log10Of2Times2To32 = 1292913986;
-    int exponent = static_cast<int>((binaryExponent * Log10Of2Times2To32) >> 32) + 1;
+    return static_cast<int>((binaryExponent * Log10Of2Times2To32) >> 32) + 1;
+}
+
+// The loop settles the estimate so that the whole number has 18 digits, which also gives
+// values just below a power of ten one answer; a whole number that reached 10^18 is
+// written as 1 and seventeen zeros, one decade up. False where scaledWhole gives none.
+template <typename TScaledWhole>
+bool SettleEighteenDigits(TEighteenDigits& result, int exponent, const TScaledWhole& scaledWhole) {
     constexpr std::uint64_t Smallest = WholePowerOfTen(MaximumDigits - 1);
     constexpr std::uint64_t Carried = WholePowerOfTen(MaximumDigits);
     std::uint64_t number;
     for (;;) {
-        number = scaledWhole(exponent);
+        const std::optional<std::uint64_t> whole = scaledWhole(exponent);
+        if (!whole) return false;
+        number = *whole;
         if (number < Smallest) {
             --exponent;
         } else if (number > Carried) {
@@ -122,13 +120,35 @@ TEighteenDigits EighteenDigits(const TExtendedFields& fields, bool onX87) {
             break;
         }
     }
-    // A whole number that reached 10^18 is written as 1 and seventeen zeros, one decade up.
     if (number == Carried) {
         number /= 10;
         ++exponent;
     }
     result.Number = number;
     result.Exponent = exponent;
+    return true;
+}
+
+// |v| * 10^(18 - E) rounded to a whole number on the x87, in one scope.
+[[gnu::noinline]] void EighteenDigitsOnX87(TEighteenDigits& result, const TExtendedFields& fields) {
+    const TFloatingPointScope scope;
+    const Extended80 magnitude = ExtendedOf({fields.Significand, fields.ExponentField, false});
+    SettleEighteenDigits(result, EstimatedExponent(fields), [&](int exponent) -> std::optional<std::uint64_t> {
+        return static_cast<std::uint64_t>(RoundToWhole(ScaledOnX87(magnitude, MaximumDigits - exponent)));
+    });
+}
+
+// |v| * 10^(18 - E) rounded to a whole number: in whole numbers where every step of
+// that is possible, else all on the x87.
+TEighteenDigits EighteenDigits(const TExtendedFields& fields, bool onX87) {
+    TEighteenDigits result;
+    if (fields.ExponentField == 0 && fields.Significand == 0) return result;
+    result.Negative = fields.Negative;
+    if (onX87 || !IsNormal(fields) ||
+        !SettleEighteenDigits(result, EstimatedExponent(fields),
+                              [&](int exponent) { return ScaledWhole(fields, MaximumDigits - exponent); })) {
+        EighteenDigitsOnX87(result, fields);
+    }
     return result;
 }
 

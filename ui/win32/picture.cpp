@@ -10,12 +10,23 @@
 
 namespace {
 
+const wchar_t* const PictureTakenProperty = L"TPicture.Taken";
+
+// Taken when first painted, so that a decoding started ahead has the longest to run.
+HBITMAP PictureOf(HWND image) {
+    if (GetPropW(image, PictureTakenProperty) == nullptr) {
+        SetPropW(image, PictureTakenProperty, image);
+        SetWindowLongPtrW(image, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(LaptopPicture()));
+    }
+    return reinterpret_cast<HBITMAP>(GetWindowLongPtrW(image, GWLP_USERDATA));
+}
+
 void PaintPicture(HWND image) {
     PAINTSTRUCT paint;
     HDC context = BeginPaint(image, &paint);
     RECT box;
     GetClientRect(image, &box);
-    if (auto* bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(image, GWLP_USERDATA))) {
+    if (HBITMAP bitmap = PictureOf(image)) {
         HDC source = CreateCompatibleDC(context);
         const HGDIOBJ previous = SelectObject(source, bitmap);
         BITMAP size{};
@@ -41,9 +52,8 @@ LRESULT CALLBACK ImageProcedure(HWND image, UINT message, WPARAM wParam, LPARAM 
             }
             break;
         case WM_NCDESTROY:
-            if (auto* bitmap = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(image, GWLP_USERDATA))) {
-                DeleteObject(bitmap);
-            }
+            if (HBITMAP bitmap = PictureOf(image)) DeleteObject(bitmap);
+            RemovePropW(image, PictureTakenProperty);
             break;
         default: break;
         }
@@ -61,6 +71,5 @@ bool RegisterPictureClass() {
 HWND CreatePicture(HWND parent, const TBox& box, const std::wstring& description) {
     HWND image = CreateChildWindow(parent, ImageClass, box);
     SetWindowTextW(image, description.c_str());
-    SetWindowLongPtrW(image, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(LaptopPicture()));
     return image;
 }

@@ -1,9 +1,12 @@
 #include "ui/win32/picture_decoding.h"
 
 #include <initializer_list>
+#include <utility>
 #include <wincodec.h>
 
-HBITMAP LaptopPicture() {
+namespace {
+
+HBITMAP DecodedLaptopPicture() {
     HRSRC resource = FindResourceW(nullptr, L"LAPTOP", reinterpret_cast<LPCWSTR>(RT_RCDATA));
     if (resource == nullptr) return nullptr;
     auto* bytes = static_cast<BYTE*>(LockResource(LoadResource(nullptr, resource)));
@@ -35,4 +38,30 @@ HBITMAP LaptopPicture() {
         if (object != nullptr) object->Release();
     }
     return bitmap;
+}
+
+// The decoding started ahead, on a thread of its own with its own COM apartment (the
+// imaging factory is free-threaded, and a bitmap belongs to the process).
+HANDLE DecodingThread = nullptr;
+HBITMAP DecodedAhead = nullptr;
+
+DWORD WINAPI DecodeAhead(void*) {
+    const HRESULT initialized = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    DecodedAhead = DecodedLaptopPicture();
+    if (SUCCEEDED(initialized)) CoUninitialize();
+    return 0;
+}
+
+}  // namespace
+
+void StartDecodingLaptopPicture() {
+    if (DecodingThread == nullptr) DecodingThread = CreateThread(nullptr, 0, DecodeAhead, nullptr, 0, nullptr);
+}
+
+HBITMAP LaptopPicture() {
+    if (DecodingThread == nullptr) return DecodedLaptopPicture();
+    WaitForSingleObject(DecodingThread, INFINITE);
+    CloseHandle(DecodingThread);
+    DecodingThread = nullptr;
+    return std::exchange(DecodedAhead, nullptr);
 }

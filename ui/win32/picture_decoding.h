@@ -6,3 +6,7 @@
 #include <windows.h>
 
 HBITMAP LaptopPicture();
+
+// Starts the decoding on a thread of its own, so that the imaging codecs load while the
+// windows are made; the next LaptopPicture() waits for it and gives its bitmap.
+void StartDecodingLaptopPicture();
