@@ -25,22 +25,8 @@ work=$XDG_RUNTIME_DIR/startup
 mkdir -p "$work"
 export LC_ALL=uk_UA.UTF-8 QT_QPA_PLATFORM=xcb
 
-frame_is() { import -window "$1" "$work/now.png" 2>/dev/null && compare -metric AE "$work/now.png" "$2" null: 2>/dev/null; }
-
-# The settled frame: two captures alike, a moment apart.
-reference() {
-    local binary=$1 title=$2 pid window
-    "$binary" >/dev/null 2>&1 &
-    pid=$!
-    watch_program "$pid"
-    wait_until window_named "^$title\$" || { echo "FAIL: no window $title" >&2; exit 1; }
-    window=$(window_named "^$title\$" | head -1)
-    import -window "$window" "$work/$title.png"
-    until sleep 0.3 && frame_is "$window" "$work/$title.png"; do import -window "$window" "$work/$title.png"; done
-    end_own -KILL "$pid"
-    wait "$pid" 2>/dev/null || true
-    watch_program ""
-}
+# shellcheck source=settled_frame.sh
+source "$here/settled_frame.sh"
 
 # One start: microseconds to the settled frame, and peak resident memory in KiB.
 measure() {
