@@ -31,12 +31,12 @@ double NarrowToDouble(long double value) {
     return static_cast<double>(value);
 }
 
-std::string CurrencyText(double value, const TRegionalSettings& settings) {
-    return FormatNumberText(value, NumberTextStyle::Currency, 6, 2, settings);
+std::string_view CurrencyText(double value, const TRegionalSettings& settings, TNumberTextBuffer& buffer) {
+    return FormatNumberText(value, NumberTextStyle::Currency, 6, 2, settings, buffer);
 }
 
-std::string NumberText(double value, const TRegionalSettings& settings) {
-    return FormatNumberText(value, NumberTextStyle::Number, 6, 0, settings);
+std::string_view NumberText(double value, const TRegionalSettings& settings, TNumberTextBuffer& buffer) {
+    return FormatNumberText(value, NumberTextStyle::Number, 6, 0, settings, buffer);
 }
 
 void TSalesLedger::Button1Click(TSalesWindow& window) {
@@ -50,9 +50,8 @@ void TSalesLedger::Button1Click(TSalesWindow& window) {
     TNumberTextBuffer text;
     window.AppendLines(TControl::Memo1,
                        {Labelled("Товар - ", GoodsNames.at(static_cast<std::size_t>(EntryIndex))),
-                        Labelled("Ціна - ", FormatNumberText(sale.Price, NumberTextStyle::Currency, 6, 2, Settings, text)),
-                        Labelled("Кількість - ",
-                                 FormatNumberText(sale.Quantity, NumberTextStyle::Number, 6, 0, Settings, text))});
+                        Labelled("Ціна - ", CurrencyText(sale.Price, Settings, text)),
+                        Labelled("Кількість - ", NumberText(sale.Quantity, Settings, text))});
 
     ++EntryIndex;
     if (EntryIndex > GoodsCount) {
@@ -69,8 +68,6 @@ void TSalesLedger::Button1Click(TSalesWindow& window) {
 
 void TSalesLedger::Button2Click(TSalesWindow& window) {
     TNumberTextBuffer text;
-    window.SetCaption(TControl::Label2,
-                      Labelled("Всього продано товарів\rна суму ",
-                               FormatNumberText(TotalCost, NumberTextStyle::Currency, 6, 2, Settings, text)));
+    window.SetCaption(TControl::Label2, Labelled("Всього продано товарів\rна суму ", CurrencyText(TotalCost, Settings, text)));
     window.DisableControl(TControl::Button2);
 }

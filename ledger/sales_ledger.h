@@ -25,8 +25,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ledger/sales_window.h"
+#include "numtext/format_number_text.h"
 #include "numtext/regional_settings.h"
 
 struct TSaleRecord {
@@ -61,5 +63,6 @@ private:
 double NarrowToDouble(long double value);
 
 // The currency text (precision 6, 2 decimals) and the number text (6, 0).
-std::string CurrencyText(double value, const TRegionalSettings& settings);
-std::string NumberText(double value, const TRegionalSettings& settings);
+// Written into the buffer, valid until it is used again.
+std::string_view CurrencyText(double value, const TRegionalSettings& settings, TNumberTextBuffer& buffer);
+std::string_view NumberText(double value, const TRegionalSettings& settings, TNumberTextBuffer& buffer);

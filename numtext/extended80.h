@@ -121,12 +121,14 @@ constexpr int BitLength(unsigned __int128 value) {
     return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
 
-// value / 2^dropped (1 <= dropped <= 127) rounded to nearest, ties to even.
-constexpr unsigned __int128 ShiftRightRounded(unsigned __int128 value, int dropped) {
-    const unsigned __int128 one = 1;
-    const unsigned __int128 kept = value >> dropped;
-    const unsigned __int128 rest = value & ((one << dropped) - 1);
-    const unsigned __int128 half = one << (dropped - 1);
+// value / 2^dropped rounded to nearest, ties to even, for 1 <= dropped below the width
+// of the whole number (64 or 128 bits).
+template <typename TWhole>
+constexpr TWhole ShiftRightRounded(TWhole value, int dropped) {
+    const TWhole one = 1;
+    const TWhole kept = value >> dropped;
+    const TWhole rest = value & ((one << dropped) - 1);
+    const TWhole half = one << (dropped - 1);
     return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1 : 0);
 }
 

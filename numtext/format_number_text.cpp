@@ -77,10 +77,7 @@ std::optional<std::uint64_t> ScaledWhole(const TExtendedFields& normal, int powe
     if (dropped == 0) return significand;
     // In [0.5, 1): a tie goes to the even 0.
     if (dropped == 64) return significand > UINT64_C(1) << 63 ? 1 : 0;
-    const std::uint64_t kept = significand >> dropped;
-    const std::uint64_t rest = significand & ((UINT64_C(1) << dropped) - 1);
-    const std::uint64_t half = UINT64_C(1) << (dropped - 1);
-    return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1 : 0);
+    return ShiftRightRounded(significand, dropped);
 }
 
 // The value's 18 significant digits as one whole number of 18 digits (none for zero),

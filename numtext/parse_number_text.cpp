@@ -170,14 +170,15 @@ Extended80 AccumulatedDigitsOnX87(const TNumberTextParts& parts) {
     return exact ? static_cast<Extended80>(whole) : value;
 }
 
-// None where the value leaves the range.
-std::optional<Extended80> OnX87(const TNumberTextParts& parts, long long scale) {
+// False, and the value untouched, where it leaves the range.
+bool OnX87(const TNumberTextParts& parts, long long scale, Extended80& value) {
     const TFloatingPointScope scope;
-    Extended80 value = AccumulatedDigitsOnX87(parts);
-    if (std::isinf(value)) return std::nullopt;
-    value = scale <= ScaleFloor ? 0 : ScaledOnX87(value, scale);
-    if (std::isinf(value)) return std::nullopt;
-    return parts.Negative ? -value : value;
+    Extended80 magnitude = AccumulatedDigitsOnX87(parts);
+    if (std::isinf(magnitude)) return false;
+    magnitude = scale <= ScaleFloor ? 0 : ScaledOnX87(magnitude, scale);
+    if (std::isinf(magnitude)) return false;
+    value = parts.Negative ? -magnitude : magnitude;
+    return true;
 }
 
 long long ScaleOf(const TNumberTextParts& parts) {
@@ -197,9 +198,7 @@ bool TryParseNumberText(std::string_view text, const TRegionalSettings& settings
     case TWholeNumberOutcome::Overflow: return false;
     case TWholeNumberOutcome::LeftToX87: break;
     }
-    const std::optional<Extended80> onX87 = OnX87(parts, scale);
-    if (onX87) value = *onX87;
-    return onX87.has_value();
+    return OnX87(parts, scale, value);
 }
 
 Extended80 ParseNumberText(std::string_view text, const TRegionalSettings& settings) {
@@ -211,9 +210,7 @@ Extended80 ParseNumberText(std::string_view text, const TRegionalSettings& setti
 bool TryParseNumberTextOnX87(std::string_view text, const TRegionalSettings& settings, Extended80& value) {
     TNumberTextParts parts;
     if (!MatchNumberText(text, settings.DecimalMark, parts)) return false;
-    const std::optional<Extended80> onX87 = OnX87(parts, ScaleOf(parts));
-    if (onX87) value = *onX87;
-    return onX87.has_value();
+    return OnX87(parts, ScaleOf(parts), value);
 }
 
 Extended80 ParseNumberTextOnX87(std::string_view text, const TRegionalSettings& settings) {

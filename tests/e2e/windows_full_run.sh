@@ -5,7 +5,9 @@
 # box under its own title, draw the total, and end with exit code 0. (Wine's
 # message box offers its text neither to the clipboard nor to a screen reader,
 # so here the box is known by its caption; tests/win32 reads its text from
-# inside the process.)
+# inside the process.) No assistive technology reads this run, so the program
+# must never have loaded oleacc, which it loads only when a client asks a window
+# for its accessible object (Wine's loaddll channel tells).
 #
 # Usage: windows_full_run.sh SALES.EXE WINEPREFIX SCREENSHOT.png
 set -euo pipefail
@@ -25,6 +27,11 @@ start_window_manager
 # A Wine server left from a run without this display would give the program no windows.
 /usr/lib/wine/wineserver64 -k 2>/dev/null || true
 /usr/lib/wine/wineserver64 -w
-start_program env LC_ALL=uk_UA.UTF-8 /usr/lib/wine/wine64 "$program"
+loaded=$work/loaddll.log
+start_program env LC_ALL=uk_UA.UTF-8 WINEDEBUG=+loaddll /usr/lib/wine/wine64 "$program" 2>"$loaded"
 SESSION_CLICK_UNFOCUSED=1 run_session "$screenshot"
+grep -q 'Loaded L".*\\sales.exe"' "$loaded" || fail "Wine's loaddll channel listed nothing: $(head -c 2000 "$loaded")"
+if grep -qi 'Loaded L".*\\oleacc.dll"' "$loaded"; then
+    fail "a run that nothing read loaded oleacc: $(grep -i oleacc "$loaded")"
+fi
 echo "PASS: full run of sales.exe under Wine, screenshot in $screenshot"

@@ -120,8 +120,9 @@ std::vector<std::string> LinesOfRecordedSales(const TSalesLedger& ledger) {
     for (int i = 1; i < ledger.EntryIndex; ++i) {
         const TSaleRecord& sale = ledger.SaleRecords[static_cast<std::size_t>(i)];
         lines.push_back("Товар - " + GoodsNames[static_cast<std::size_t>(i)]);
-        lines.push_back("Ціна - " + CurrencyText(sale.Price, Settings));
-        lines.push_back("Кількість - " + NumberText(sale.Quantity, Settings));
+        TNumberTextBuffer text;
+        lines.push_back("Ціна - " + std::string(CurrencyText(sale.Price, Settings, text)));
+        lines.push_back("Кількість - " + std::string(NumberText(sale.Quantity, Settings, text)));
     }
     return lines;
 }

@@ -1,11 +1,11 @@
 #include "ui/qt/window_fonts.h"
 
 #include <QFile>
-#include <QFontInfo>
-#include <optional>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QRawFont>
+#include <optional>
 
 #include "ui/qt/window_face.h"
 

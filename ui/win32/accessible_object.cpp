@@ -3,9 +3,9 @@
 // The interfaces by __uuidof: MinGW's oleacc import library has no data for IID_IAccessible.
 #include <oleacc.h>
 #include <string_view>
+#include <utility>
 
 #include "ui/win32/accessibility_functions.h"
-#include <utility>
 
 namespace {
 
