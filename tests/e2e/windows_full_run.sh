@@ -29,6 +29,15 @@ start_window_manager
 /usr/lib/wine/wineserver64 -w
 loaded=$work/loaddll.log
 start_program env LC_ALL=uk_UA.UTF-8 WINEDEBUG=+loaddll /usr/lib/wine/wine64 "$program" 2>"$loaded"
+# The picture, decoded on a thread of its own while the window is made, is drawn in its
+# box (8, 8, 105 x 105 at 96 dpi): the drawing has hundreds of colours, the bare face one.
+picture_colours() {
+    import -window "$1" "$work/client.png" 2>/dev/null &&
+        convert "$work/client.png" -crop 105x105+8+8 +repage -format %k info:
+}
+picture_drawn() { [ "$(picture_colours "$1")" -gt 100 ]; }
+main=$(find_window '^К-07$') || fail "the main window did not appear"
+wait_until picture_drawn "$main" || fail "the picture was not drawn: $(picture_colours "$main") colours in its box"
 SESSION_CLICK_UNFOCUSED=1 run_session "$screenshot"
 grep -q 'Loaded L".*\\sales.exe"' "$loaded" || fail "Wine's loaddll channel listed nothing: $(head -c 2000 "$loaded")"
 if grep -qi 'Loaded L".*\\oleacc.dll"' "$loaded"; then
