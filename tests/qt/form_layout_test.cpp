@@ -1,5 +1,6 @@
 // The window as first shown: texts, places, fonts, picture, focus.
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -70,6 +71,9 @@ TEST_F(FormTest, UsesTheWindowFontsAndColours) {
     EXPECT_EQ(Form.palette().color(QPalette::Window), Form.palette().color(QPalette::Button));
     ASSERT_TRUE(TahomaInstalled());
     EXPECT_EQ(QFontInfo(Form.Label2->font()).family(), u"Tahoma");
+    // The window's fonts are its own: the error box and the fields' menus keep the desktop's.
+    EXPECT_EQ(QApplication::font().toString(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).toString());
+    EXPECT_NE(QFontInfo(QApplication::font()).family(), u"Tahoma");
 }
 
 namespace {

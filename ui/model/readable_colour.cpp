@@ -76,18 +76,32 @@ struct TFound {
 
 constexpr int LightnessSteps = 1000;
 
+// Found by halving, which tries some ten colours where a walk tried up to a thousand.
+// The luminance moves one way with the lightness (every channel does), and the
+// ratio falls as it nears the background's and rises past it: so once a step falls
+// short, the steps that reach the ratio are all the later ones from some step on.
 TFound Toward(const THsl& start, double targetLightness, TColour background, double minimumRatio) {
-    TColour colour{};
     const double backgroundLuminance = Luminance(background);
-    for (int step = 1; step <= LightnessSteps; ++step) {
-        THsl moved = start;
-        moved.Lightness += (targetLightness - start.Lightness) * step / LightnessSteps;
-        colour = FromHsl(moved);
-        if (RatioOfLuminances(Luminance(colour), backgroundLuminance) >= minimumRatio) {
-            return {colour, static_cast<int>(std::lround(std::abs(moved.Lightness - start.Lightness) * LightnessSteps))};
-        }
+    const auto moved = [&](int step) {
+        THsl hsl = start;
+        hsl.Lightness += (targetLightness - start.Lightness) * step / LightnessSteps;
+        return hsl;
+    };
+    const auto reaches = [&](int step) {
+        return RatioOfLuminances(Luminance(FromHsl(moved(step))), backgroundLuminance) >= minimumRatio;
+    };
+    const auto found = [&](int step) {
+        const THsl hsl = moved(step);
+        return TFound{FromHsl(hsl), static_cast<int>(std::lround(std::abs(hsl.Lightness - start.Lightness) * LightnessSteps))};
+    };
+    if (reaches(1)) return found(1);
+    if (!reaches(LightnessSteps)) return {FromHsl(moved(LightnessSteps)), -1};
+    int shortOfIt = 1, reaching = LightnessSteps;
+    while (reaching - shortOfIt > 1) {
+        const int middle = (shortOfIt + reaching) / 2;
+        (reaches(middle) ? reaching : shortOfIt) = middle;
     }
-    return {colour, -1};
+    return found(reaching);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/qt/form1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <stdexcept>
@@ -45,6 +46,21 @@ Qt::Alignment Alignment(TTextAlignment alignment) {
 
 void Place(QWidget& widget, const TBox& box) { widget.setGeometry(box.Left, box.Top, box.Width, box.Height); }
 
+// A line edit lays out its empty text in its constructor, with the application's
+// font, before it takes its own: a font matched and loaded only for that, some
+// 4 million instructions at start-up. The window's font stands in while the controls
+// are made; the application's own comes back after, for the error box and menus.
+class TApplicationFontWhileMaking {
+public:
+    explicit TApplicationFontWhileMaking(const QFont& font) : Own(QApplication::font()) { QApplication::setFont(font); }
+    ~TApplicationFontWhileMaking() { QApplication::setFont(Own); }
+    TApplicationFontWhileMaking(const TApplicationFontWhileMaking&) = delete;
+    TApplicationFontWhileMaking& operator=(const TApplicationFontWhileMaking&) = delete;
+
+private:
+    const QFont Own;
+};
+
 const QEvent::Type ActionEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 class TActionEvent : public QEvent {
@@ -72,9 +88,10 @@ TForm1::TForm1(const TRegionalSettings& settings) : SalesLedger(settings) {
 void TForm1::CreateControls(const TRegionalSettings& settings) {
     const int density = logicalDpiY();
     const QFont windowFont = WindowFont(WindowFontHeight(density));
-    const TFittedLayout layout = FitToDensity(density, WindowsLineOf(windowFont).Height);
     setFont(windowFont);
+    const TFittedLayout layout = FitToDensity(density, WindowsLineOf(font()).Height);
     resize(layout.Client.Width, layout.Client.Height);
+    const TApplicationFontWhileMaking applicationFont(font());
 
     for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
         const TControlDesign& design = Form1Controls[at];
