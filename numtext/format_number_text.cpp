@@ -149,20 +149,48 @@ TEighteenDigits EighteenDigits(const TExtendedFields& fields, bool onX87) {
     return result;
 }
 
-// number / 10^n for 1 <= n <= 18, each a division by a constant (a multiplication),
-// reached through one jump.
-std::uint64_t DividedByPowerOfTen(std::uint64_t number, int n) {
-    switch (n) {
-#define SALES_DIVIDED_BY(N) \
-    case N: return number / WholePowerOfTen(N);
-        SALES_DIVIDED_BY(1) SALES_DIVIDED_BY(2) SALES_DIVIDED_BY(3) SALES_DIVIDED_BY(4) SALES_DIVIDED_BY(5)
-        SALES_DIVIDED_BY(6) SALES_DIVIDED_BY(7) SALES_DIVIDED_BY(8) SALES_DIVIDED_BY(9) SALES_DIVIDED_BY(10)
-        SALES_DIVIDED_BY(11) SALES_DIVIDED_BY(12) SALES_DIVIDED_BY(13) SALES_DIVIDED_BY(14) SALES_DIVIDED_BY(15)
-        SALES_DIVIDED_BY(16) SALES_DIVIDED_BY(17) SALES_DIVIDED_BY(18)
-#undef SALES_DIVIDED_BY
-    default: return 0;
+// number / 10^n for 1 <= n <= 19 and every 64-bit number, by one multiplication with
+// no branch (Granlund and Montgomery, "Division by invariant integers using
+// multiplication", figure 4.1): a jump to a division by each constant mispredicts
+// where n changes from one value to the next.
+struct TDivisionByPowerOfTen {
+    std::uint64_t Multiplier;  // floor(2^64 * (2^l - 10^n) / 10^n) + 1, l = ceil(log2 10^n)
+    int Shift;                 // l - 1
+};
+
+inline constexpr std::array<TDivisionByPowerOfTen, 20> DivisionsByPowersOfTen = [] {
+    std::array<TDivisionByPowerOfTen, 20> divisions{};
+    for (std::size_t n = 1; n < divisions.size(); ++n) {
+        const unsigned __int128 divisor = WholePowersOfTen[n];
+        int l = 0;
+        while ((static_cast<unsigned __int128>(1) << l) < divisor) ++l;
+        const unsigned __int128 excess = (static_cast<unsigned __int128>(1) << l) - divisor;
+        divisions[n] = {static_cast<std::uint64_t>((excess << 64) / divisor + 1), l - 1};
     }
+    return divisions;
+}();
+
+constexpr std::uint64_t DividedByPowerOfTen(std::uint64_t number, int n) {
+    const TDivisionByPowerOfTen& division = DivisionsByPowersOfTen[static_cast<std::size_t>(n)];
+    const auto high = static_cast<std::uint64_t>((static_cast<unsigned __int128>(division.Multiplier) * number) >> 64);
+    return (high + ((number - high) >> 1)) >> division.Shift;
 }
+
+// Checked where an error would show first: either side of each multiple of 10^n near
+// the ends of the range.
+constexpr bool DividesAtTheEdges() {
+    for (int n = 1; n < 20; ++n) {
+        const std::uint64_t divisor = WholePowerOfTen(n);
+        for (const std::uint64_t multiple : {divisor, 2 * divisor, UINT64_MAX / divisor * divisor}) {
+            for (const std::uint64_t number : {multiple - 1, multiple, multiple + 1}) {
+                if (DividedByPowerOfTen(number, n) != number / divisor) return false;
+            }
+        }
+        if (DividedByPowerOfTen(UINT64_MAX, n) != UINT64_MAX / divisor) return false;
+    }
+    return true;
+}
+static_assert(DividesAtTheEdges());
 
 // The digits the text shows: no more than `decimals` after the decimal mark and no more
 // than `precision` in all, rounding half away from zero (up when the first digit dropped
@@ -230,9 +258,22 @@ class TTextWriter {
 public:
     explicit TTextWriter(char* start) : At(start) {}
     void Put(char c) { *At++ = c; }
+    // Up to 16 bytes (a currency symbol, a run of digits) as two moves that may overlap,
+    // in place: a call to the library's memcpy costs more than such a copy.
     void Put(std::string_view text) {
-        std::memcpy(At, text.data(), text.size());
-        At += text.size();
+        const char* from = text.data();
+        const std::size_t size = text.size();
+        if (size >= 8 && size <= 16) {
+            std::memcpy(At, from, 8);
+            std::memcpy(At + size - 8, from + size - 8, 8);
+        } else if (size >= 4 && size < 8) {
+            std::memcpy(At, from, 4);
+            std::memcpy(At + size - 4, from + size - 4, 4);
+        } else {
+            PutShort(text);
+            return;
+        }
+        At += size;
     }
     // A mark or a short run, at most four bytes: moved in place, where a call to
     // memcpy would cost more than the copy.

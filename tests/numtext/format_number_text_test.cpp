@@ -137,6 +137,19 @@ TEST(FormatNumberText, EncodingsByTheirBits) {
     ResetFloatingPointEnvironment();
 }
 
+// A symbol is copied in place by its length (up to 3, 4 to 7, 8 to 16 bytes), and by the
+// library past that: each length at the edges of those.
+TEST(FormatNumberText, CurrencySymbolsOfEveryLength) {
+    for (const std::string symbol : {"$", "Kč", "₴", "Ft.€", "руб", "грн.", "ABCDEFGH", "ABCDEFGHIJKLMNOP",
+                                     "ABCDEFGHIJKLMNOPQ", "a symbol longer than any the regional settings give"}) {
+        TRegionalSettings settings = UkrainianSettingsWithBlank();
+        settings.CurrencySymbol = symbol;
+        EXPECT_EQ(CurrencyText(1234.5L, settings), "1 234,50 " + symbol) << symbol.size() << " bytes";
+        EXPECT_EQ(CurrencyText(-1234.5L, WithNegativePattern(settings, 9)), "-" + symbol + " 1 234,50")
+            << symbol.size() << " bytes";
+    }
+}
+
 TEST(FormatNumberText, EveryCurrencyPatternRow) {
     const std::vector<std::string> negative = {
         "(грн.1 234,50)", "-грн.1 234,50", "грн.-1 234,50", "грн.1 234,50-",  "(1 234,50грн.)",  "-1 234,50грн.",
