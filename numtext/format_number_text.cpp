@@ -379,7 +379,7 @@ void PutUnitsBody(TTextWriter& text, std::uint64_t units, int decimals, const TR
 }
 
 // S is the currency symbol, N the number body; every other character stands as it is.
-constexpr std::array<const char*, 4> PositiveCurrencyPatterns = {"SN", "NS", "S N", "N S"};
+// Positive ones: "SN", "NS", "S N", "N S", written by PutText without reading them.
 constexpr std::array<const char*, 16> NegativeCurrencyPatterns = {
     "(SN)", "-SN", "S-N",  "SN-",  "(NS)", "-NS",  "N-S",   "NS-",
     "-N S", "-S N", "N S-", "S N-", "S -N", "N- S", "(S N)", "(N S)"};
@@ -402,9 +402,15 @@ void PutText(TTextWriter& text, NumberTextStyle style, bool negative, const TReg
         putBody();
         return;
     }
-    const char* pattern = negative
-                              ? NegativeCurrencyPatterns[std::min<std::size_t>(settings.NegativeCurrencyPattern, 15)]
-                              : PositiveCurrencyPatterns[std::min<std::size_t>(settings.PositiveCurrencyPattern, 3)];
+    if (!negative) {  // the common case, without reading a pattern
+        switch (std::min<std::size_t>(settings.PositiveCurrencyPattern, 3)) {
+        case 0: text.Put(settings.CurrencySymbol); putBody(); return;
+        case 1: putBody(); text.Put(settings.CurrencySymbol); return;
+        case 2: text.Put(settings.CurrencySymbol); text.Put(' '); putBody(); return;
+        default: putBody(); text.Put(' '); text.Put(settings.CurrencySymbol); return;
+        }
+    }
+    const char* pattern = NegativeCurrencyPatterns[std::min<std::size_t>(settings.NegativeCurrencyPattern, 15)];
     for (const char* c = pattern; *c != '\0'; ++c) {
         if (*c == 'S') {
             text.Put(settings.CurrencySymbol);
