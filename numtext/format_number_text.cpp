@@ -258,36 +258,29 @@ class TTextWriter {
 public:
     explicit TTextWriter(char* start) : At(start) {}
     void Put(char c) { *At++ = c; }
-    // Up to 16 bytes (a currency symbol, a run of digits) as two moves that may overlap,
-    // in place: a call to the library's memcpy costs more than such a copy.
+    // Moved in place up to 16 bytes (a mark, a group, a currency symbol, a run of
+    // digits), 4 to 16 as two moves that may overlap: a call to the library's memcpy
+    // costs more than such a copy.
     void Put(std::string_view text) {
         const char* from = text.data();
         const std::size_t size = text.size();
-        if (size >= 8 && size <= 16) {
-            std::memcpy(At, from, 8);
-            std::memcpy(At + size - 8, from + size - 8, 8);
-        } else if (size >= 4 && size < 8) {
+        if (size < 4) {
+            switch (size) {
+            case 3: At[2] = from[2]; [[fallthrough]];
+            case 2: At[1] = from[1]; [[fallthrough]];
+            case 1: At[0] = from[0]; [[fallthrough]];
+            default: break;
+            }
+        } else if (size < 8) {
             std::memcpy(At, from, 4);
             std::memcpy(At + size - 4, from + size - 4, 4);
+        } else if (size <= 16) {
+            std::memcpy(At, from, 8);
+            std::memcpy(At + size - 8, from + size - 8, 8);
         } else {
-            PutShort(text);
-            return;
+            std::memcpy(At, from, size);
         }
         At += size;
-    }
-    // A mark or a short run, at most four bytes: moved in place, where a call to
-    // memcpy would cost more than the copy.
-    void PutShort(std::string_view text) {
-        const char* from = text.data();
-        switch (text.size()) {
-        case 4: At[3] = from[3]; [[fallthrough]];
-        case 3: At[2] = from[2]; [[fallthrough]];
-        case 2: At[1] = from[1]; [[fallthrough]];
-        case 1: At[0] = from[0]; [[fallthrough]];
-        case 0: break;
-        default: std::memcpy(At, from, text.size()); break;
-        }
-        At += text.size();
     }
     // The number as exactly `count` digits, leading zeros included, two at a time.
     void PutDigits(std::uint64_t number, std::size_t count) {
@@ -367,13 +360,13 @@ void PutUnitsBody(TTextWriter& text, std::uint64_t units, int decimals, const TR
     for (; whole >= 1000; whole /= 1000) groups[count++] = static_cast<std::uint32_t>(whole % 1000);
     const auto first = static_cast<std::size_t>(whole);
     const std::size_t firstLength = first >= 100 ? 3 : first >= 10 ? 2 : 1;
-    text.PutShort({&DigitTriples[3 * first + 3 - firstLength], firstLength});
+    text.Put({&DigitTriples[3 * first + 3 - firstLength], firstLength});
     while (count > 0) {
-        text.PutShort(settings.GroupMark);
-        text.PutShort({&DigitTriples[3 * groups[--count]], 3});
+        text.Put(settings.GroupMark);
+        text.Put({&DigitTriples[3 * groups[--count]], 3});
     }
     if (decimals > 0) {
-        text.PutShort(settings.DecimalMark);
+        text.Put(settings.DecimalMark);
         text.PutDigits(fraction, static_cast<std::size_t>(decimals));
     }
 }
