@@ -13,6 +13,8 @@ server=
 trap 'end_own $server; rm -rf "$work"' EXIT
 cd "$work"
 ulimit -c unlimited
+# The window's title is Ukrainian: in a locale without UTF-8 its name would not match.
+export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
 
 fail() {
     echo "FAIL: $*" >&2
