@@ -15,6 +15,9 @@ if [ "${1:-}" != --in-display ]; then
 fi
 build=$2
 export WINEPREFIX=$3 WINEDEBUG=-all
+# Wine writes the window's and the shortcut's Ukrainian names in the Unix locale's
+# encoding, and xdotool reads them in its own: both UTF-8, whatever the caller's.
+export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
 here=$(dirname "$(realpath "$0")")
 cd "$here/../.."
 wine=/usr/lib/wine/wine64

@@ -15,6 +15,9 @@ fi
 program=$2
 # Wine's own errors are kept, one log per start, for the failure's message.
 export WINEPREFIX=$3 WINEDEBUG=fixme-all
+# Wine writes the window's and the shortcut's Ukrainian names in the Unix locale's
+# encoding, and xdotool reads them in its own: both UTF-8, whatever the caller's.
+export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
 # shellcheck source=waits.sh
 source "$(dirname "$0")/waits.sh"
 wineserver=/usr/lib/wine/wineserver64

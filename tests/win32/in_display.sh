@@ -11,6 +11,8 @@ if [ "${1:-}" != --in-display ]; then
     exec bash "$(dirname "$0")/../e2e/with_display.sh" "${SALES_SCREEN:-800x600x24}" bash "$0" --in-display "$program" "$@"
 fi
 shift
+# The window's texts are Ukrainian; Wine takes its user locale from the Unix one.
+export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
 /usr/lib/wine/wineserver64 -k 2>/dev/null || true
 /usr/lib/wine/wineserver64 -w
 exec /usr/lib/wine/wine64 "$@"

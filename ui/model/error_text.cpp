@@ -87,8 +87,10 @@ std::u16string ShownErrorText(std::u16string_view whole) {
 std::vector<TTextPiece> DetailsPieces(std::u16string_view whole) {
     std::vector<TTextPiece> pieces;
     std::size_t start = 0;
+    // Each line end is looked for once: a long line's later pieces reuse it.
+    std::size_t lineEnd = std::min(whole.find(u'\n'), whole.size());
     while (true) {
-        const std::size_t lineEnd = std::min(whole.find(u'\n', start), whole.size());
+        if (start > lineEnd) lineEnd = std::min(whole.find(u'\n', start), whole.size());
         std::size_t end = std::min(lineEnd, start + DetailsParagraphUnits);
         if (end < lineEnd) {
             std::size_t cut = end;
