@@ -13,6 +13,22 @@
 #include "numtext/regional_settings.h"
 #include "ui/qt/form1.h"
 
+namespace {
+
+class TAnswerAfterPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == QStringLiteral("error_text")) {
+            QTimer::singleShot(0, [] {
+                if (QWidget* box = QApplication::activeModalWidget()) box->close();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The application object's catch shows each refusal in the box, as in the program.
     TApplication application(argc, argv);
@@ -24,15 +40,9 @@ int main(int argc, char** argv) {
     form.show();
     QApplication::processEvents();
 
-    // The box is drawn whole (its text laid out and painted) before the user's OK.
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            box->grab();
-            box->close();
-        }
-    });
-    answerer.start(0);
+    // The user's OK comes once the box's text has been painted, as the display has it.
+    TAnswerAfterPaint answerer;
+    application.installEventFilter(&answerer);
     for (const bool counted : {false, true}) {
         form.LabeledEdit1->setText(QString(counted ? length : 1, u'x'));
         form.LabeledEdit2->setText(QStringLiteral("1"));

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "numtext/fp_environment.h"
 #include "ui/model/error_text.h"
@@ -45,12 +46,20 @@ public:
     QSize sizeHint() const override { return {NaturalWidth, heightForWidth(NaturalWidth)}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
     bool hasHeightForWidth() const override { return true; }
+    // The box's layout asks for the same few widths hundreds of times; the text never
+    // changes, so each width is laid out once.
     int heightForWidth(int width) const override {
+        if (const auto known = Heights.find(width); known != Heights.end()) return known->second;
         QTextLayout layout(Text, font());
-        return Lay(layout, width);
+        return Heights[width] = Lay(layout, width);
     }
 
 protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange) Heights.clear();
+        QWidget::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QTextLayout layout(Text, font());
         const QPointF origin = Origin(Lay(layout, width()));
@@ -119,6 +128,7 @@ private:
     }
 
     QString Text;
+    mutable std::map<int, int> Heights;
     int NaturalWidth;
     int Anchor = 0;
     int Position = 0;
