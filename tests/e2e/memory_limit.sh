@@ -2,14 +2,17 @@
 # The real program within a limit on its address space (ulimit -v), in a virtual X
 # display with openbox: one good entered, then a price of 10^6 digits pasted and
 # entered. Within 300 MB the paste ends in the standard error box and the good
-# logged before is still in the log pane (copied from it with Ctrl+A, Ctrl+C);
+# logged before is still in the log pane (copied from it with Ctrl+A, Ctrl+C); nine
+# more such pastes, alternating the fields, each entered and answered, grow resident
+# memory by no more than 40 MB from the second to the tenth, and three more goods and
+# the total then give the log and the total of a run with nothing pasted;
 # within a limit too small for the paste, the program ends with its plain line on
 # standard error and exit code 1, never by a corrupted heap (134, 139).
 #
 # Usage: memory_limit.sh PROGRAM
 set -euo pipefail
 if [ "${1:-}" != --in-display ]; then
-    exec timeout 170 bash "$(dirname "$0")/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")"
+    exec timeout 175 bash "$(dirname "$0")/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")"
 fi
 program=$2
 export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
@@ -47,6 +50,8 @@ enter_a_good_then_paste_the_digits() {
 }
 
 ended_or_box() { has_ended "$app" || error_box; }
+# A left click at a point of the main window's client area (96 dpi).
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 clipboard_holds_the_digits() { [ "$(xclip -selection clipboard -o 2>/dev/null | head -c 8)" = 11111111 ]; }
 # What Ctrl+C in the box copied: its whole message, the 10^6 digits quoted.
 box_copied_the_whole_price() {
@@ -70,12 +75,85 @@ wait_until is_active "$window" || fail "the main window did not come back"
 xdotool key Tab Tab ctrl+a ctrl+c
 logged() { [ "$(xclip -selection clipboard -o)" = "$(printf 'Товар - гумка\nЦіна - 5,00 грн.\nКількість - 2')" ]; }
 wait_until logged || fail "the log pane holds \"$(xclip -selection clipboard -o | head -c 200)\", not the good entered"
+
+# Nine more pastes of the digits, alternating the two fields, each entered and answered:
+# the fields keep no growing record of them, and the program runs on.
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app/status"; }
+resident_after_round_2=
+for round in 2 3 4 5 6 7 8 9 10; do
+    field=$([ $((round % 2)) -eq 0 ] && echo 224 82 || echo 227 55)
+    end_own $server_of_the_digits
+    xclip -quiet -selection clipboard -i <"$digits" >/dev/null 2>&1 &
+    server_of_the_digits=$!
+    wait_until clipboard_holds_the_digits || fail "round $round: xclip did not take the clipboard"
+    click_at $field
+    xdotool key ctrl+a ctrl+v
+    click_at 192 111
+    wait_until ended_or_box || fail "round $round: no error box"
+    has_ended "$app" && fail "round $round: the program ended: $(cat "$work/stderr")"
+    wait_until is_active "$(error_box)" || fail "round $round: the error box did not become active"
+    xdotool key Return
+    wait_until no_error_box || fail "round $round: the error box did not close"
+    wait_until is_active "$window" || fail "round $round: the main window did not come back"
+    [ "$round" -eq 2 ] && resident_after_round_2=$(resident_kb)
+done
+resident_after_round_10=$(resident_kb)
+echo "resident memory after the second paste: $resident_after_round_2 kB, after the tenth: $resident_after_round_10 kB"
+[ "$resident_after_round_10" -le $((resident_after_round_2 + 40000)) ] ||
+    fail "resident memory grew from $resident_after_round_2 kB after the second paste to $resident_after_round_10 kB after the tenth"
+
+# Three more goods typed over the digits, and the total: the same log and the same
+# total as a run of the four goods with nothing pasted.
+enter_three_more_goods_and_total() {
+    local sale price quantity
+    for sale in '3 3' '1,5 4' '2 7'; do
+        read -r price quantity <<<"$sale"
+        click_at 227 55
+        xdotool key ctrl+a
+        xdotool type --delay 30 "$price"
+        click_at 224 82
+        xdotool key ctrl+a
+        xdotool type --delay 30 "$quantity"
+        click_at 192 111
+    done
+    click_at 138 142
+}
+# The log's text (copied with Ctrl+A, Ctrl+C) and the total's box in the window picture.
+keep_log_and_total() {
+    click_at 336 100
+    xdotool key ctrl+a ctrl+c
+    wait_until test -n "$(xclip -selection clipboard -o 2>/dev/null | grep -F 'Кількість - 7')" ||
+        fail "$1: the log does not hold the fourth good: \"$(xclip -selection clipboard -o | head -c 300)\""
+    xclip -selection clipboard -o >"$work/$1.log"
+    import -window "$window" "$work/$1.png"
+    convert "$work/$1.png" -crop 257x65+8+168 +repage "$work/$1-total.png"
+}
+enter_three_more_goods_and_total
+wait_until total_is_drawn || fail "after the pastes: no total drawn"
+keep_log_and_total pasted
 xdotool key alt+F4
 wait_until has_ended "$app" || fail "the program did not end after Alt+F4"
 status=0
 wait "$app" || status=$?
 app=
 [ "$status" -eq 0 ] || fail "within 300000 kB: exit code $status"
+
+start_within 300000
+xdotool type --delay 30 '5'
+xdotool key Tab
+xdotool type --delay 30 '2'
+xdotool key Tab Return
+enter_three_more_goods_and_total
+wait_until total_is_drawn || fail "the run with nothing pasted: no total drawn"
+keep_log_and_total plain
+cmp -s "$work/plain.log" "$work/pasted.log" ||
+    fail "after the pastes the log holds \"$(cat "$work/pasted.log")\", not \"$(cat "$work/plain.log")\""
+[ "$(compare -metric AE "$work/plain-total.png" "$work/pasted-total.png" null: 2>&1)" = 0 ] ||
+    fail "the total after the pastes is drawn otherwise than with nothing pasted"
+xdotool key alt+F4
+wait_until has_ended "$app" || fail "the run with nothing pasted did not end after Alt+F4"
+wait "$app" || fail "the run with nothing pasted ended with exit code $?"
+app=
 
 start_within "${SALES_SMALL_LIMIT:-150000}"
 enter_a_good_then_paste_the_digits

@@ -185,13 +185,13 @@ TLabeledEdit* TForm1::Field(TControl field) const {
 
 std::string TForm1::FieldText(TControl field) const { return Field(field)->text().toStdString(); }
 
-// setText, unlike clear(), also ends the field's undo history: undo must not bring back
+// The program's text, unlike clear(), also ends the field's undo history: undo must not bring back
 // the price of the good just recorded. The program's clearing is no edit for screen
 // readers to present: they would take the field's caret event, which comes before the
 // focus returns to it, for the focus itself and not say where the focus went.
 void TForm1::ClearField(TControl field) {
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-    Field(field)->setText(QString());
+    Field(field)->SetTextEndingUndo(QString());
     QAccessible::installUpdateHandler(previous);
 }
 

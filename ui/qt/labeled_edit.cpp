@@ -1,7 +1,15 @@
 #include "ui/qt/labeled_edit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <limits>
+#include <utility>
 
 #include "ui/model/form_design.h"
 #include "ui/qt/visible_frame.h"
@@ -56,13 +64,140 @@ void TLabeledEdit::focusInEvent(QFocusEvent* event) {
 // The keypad's decimal key types the decimal mark of the regional settings,
 // whatever the keyboard layout puts on it.
 void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
-    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) &&
-                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
-    if (keypadDecimal && !isReadOnly()) {
-        insert(QString::fromStdString(Settings.DecimalMark));
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
         return;
     }
+    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) &&
+                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (keypadDecimal) {
+        const QString mark = QString::fromStdString(Settings.DecimalMark);
+        if (!EditAsOneStep(mark)) insert(mark);
+        return;
+    }
+    if (event->matches(QKeySequence::Undo)) return UndoEdit();
+    if (event->matches(QKeySequence::Redo)) return RedoEdit();
+    if (event->matches(QKeySequence::Paste)) return PasteEdit();
+    if (hasSelectedText()) {
+        if (event->matches(QKeySequence::Cut)) return CutEdit();
+        const bool erases = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+        const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        const QString typed = event->text();
+        const bool types = !typed.isEmpty() && typed.front().isPrint() && !(event->modifiers() & commands);
+        if ((erases && event->modifiers() == Qt::NoModifier && EditAsOneStep(QString())) ||
+            (types && EditAsOneStep(typed))) {
+            return;
+        }
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+// A middle click pastes the X selection where the caret is, as Qt's own does.
+void TLabeledEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        const QString selection = clipboard->text(QClipboard::Selection);
+        if (selection.size() > LargeEdit) {
+            deselect();
+            EditAsOneStep(selection);
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// Qt's own menu, whose editing commands take the same way as the keys. Its actions
+// are known by their texts, Qt's own translations, before the shortcut.
+void TLabeledEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    const auto reroute = [&](const char* qtText, void (TLabeledEdit::*edit)(), std::optional<bool> enabled) {
+        const QString text = QCoreApplication::translate("QLineEdit", qtText);
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) != text) continue;
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, edit);
+            if (enabled) action->setEnabled(*enabled);
+        }
+    };
+    reroute("&Undo", &TLabeledEdit::UndoEdit, !isReadOnly() && (isUndoAvailable() || BeforeLargeEdit));
+    reroute("&Redo", &TLabeledEdit::RedoEdit, !isReadOnly() && (isRedoAvailable() || UndoneLargeEdit));
+    reroute("Cu&t", &TLabeledEdit::CutEdit, std::nullopt);
+    reroute("&Paste", &TLabeledEdit::PasteEdit, std::nullopt);
+    reroute("Delete", &TLabeledEdit::DeleteEdit, std::nullopt);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TLabeledEdit::SetTextEndingUndo(const QString& text) {
+    BeforeLargeEdit.reset();
+    UndoneLargeEdit.reset();
+    setText(text);
+}
+
+bool TLabeledEdit::EditAsOneStep(const QString& inserted) {
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int removed = hasSelectedText() ? selectionLength() : 0;
+    if (removed + inserted.size() <= LargeEdit) return false;
+    BeforeLargeEdit = State();
+    UndoneLargeEdit.reset();
+    QString edited = text();
+    edited.replace(start, removed, inserted);
+    const int caret = start + static_cast<int>(inserted.size());
+    Show({std::move(edited), caret, 0, caret});
+    emit textEdited(text());
+    return true;
+}
+
+void TLabeledEdit::PasteEdit() {
+    if (isReadOnly()) return;
+    if (!EditAsOneStep(QGuiApplication::clipboard()->text())) paste();
+}
+
+void TLabeledEdit::CutEdit() {
+    if (isReadOnly() || !hasSelectedText() || echoMode() != QLineEdit::Normal) return;
+    if (selectionLength() <= LargeEdit) return cut();
+    QGuiApplication::clipboard()->setText(selectedText());
+    EditAsOneStep(QString());
+}
+
+void TLabeledEdit::DeleteEdit() {
+    if (isReadOnly() || !hasSelectedText()) return;
+    if (!EditAsOneStep(QString())) del();
+}
+
+// Qt's own record is undone first; the large edit below it after that.
+void TLabeledEdit::UndoEdit() {
+    if (isUndoAvailable()) return undo();
+    if (!BeforeLargeEdit || isReadOnly()) return;
+    UndoneLargeEdit = State();
+    Show(*std::exchange(BeforeLargeEdit, std::nullopt));
+    emit textEdited(text());
+}
+
+// The large edit again, unless the user has edited since it was undone.
+void TLabeledEdit::RedoEdit() {
+    if (isRedoAvailable()) return redo();
+    if (!UndoneLargeEdit || isUndoAvailable() || isReadOnly()) return;
+    BeforeLargeEdit = State();
+    Show(*std::exchange(UndoneLargeEdit, std::nullopt));
+    emit textEdited(text());
+}
+
+TLabeledEdit::TFieldState TLabeledEdit::State() const {
+    return {text(), hasSelectedText() ? selectionStart() : cursorPosition(), hasSelectedText() ? selectionLength() : 0,
+            cursorPosition()};
+}
+
+// setText ends Qt's record, so it holds nothing of the large text.
+void TLabeledEdit::Show(const TFieldState& state) {
+    setText(state.Text);
+    if (state.SelectionLength == 0) {
+        setCursorPosition(state.Cursor);
+    } else if (state.Cursor == state.SelectionStart) {
+        setSelection(state.SelectionStart + state.SelectionLength, -state.SelectionLength);
+    } else {
+        setSelection(state.SelectionStart, state.SelectionLength);
+    }
 }
 
 void TLabeledEdit::paintEvent(QPaintEvent* event) {

@@ -1,9 +1,17 @@
 // An entry field with its own label, kept 3 px to its left and centred on it.
 // Entering it by keyboard or by the program selects its text; the keypad's
 // decimal key types the regional settings' decimal mark.
+//
+// Qt's line edit records each character an edit inserts or removes for its undo,
+// and keeps the record while it lives: pasting 10^6 characters over as many kept
+// some 50 MB, paste after paste. An edit of more than LargeEdit characters
+// (pasted, cut, deleted or typed over) is made as one step instead, which keeps
+// only the text before it: Ctrl+Z brings that back, Ctrl+Shift+Z the edit again.
+//   Ctrl+A, Ctrl+V of 10^6 characters over "12"; Ctrl+Z -> "12"; Ctrl+Shift+Z -> the 10^6
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 
 #include "numtext/regional_settings.h"
 #include "ui/qt/label.h"
@@ -15,6 +23,11 @@ public:
 
     TLabel* EditLabel() const { return Label; }
 
+    // The program's own text, which nothing undoes back to what the user had typed.
+    void SetTextEndingUndo(const QString& text);
+
+    static constexpr qsizetype LargeEdit = 10'000;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -23,10 +36,30 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    struct TFieldState {
+        QString Text;
+        int SelectionStart, SelectionLength, Cursor;
+    };
+
     void PlaceLabel();
+    // Replaces the selection (or inserts at the caret) as one step when the edit is
+    // large, and says whether it did; a small edit is left to Qt.
+    bool EditAsOneStep(const QString& inserted);
+    void PasteEdit();
+    void CutEdit();
+    void DeleteEdit();
+    void UndoEdit();
+    void RedoEdit();
+    TFieldState State() const;
+    void Show(const TFieldState& state);
 
     TLabel* Label;
     const TRegionalSettings& Settings;
+    // Below Qt's own undo record: the text before the last large edit, and the text
+    // that undoing it replaced.
+    std::optional<TFieldState> BeforeLargeEdit, UndoneLargeEdit;
 };
