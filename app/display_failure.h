@@ -12,6 +12,8 @@
 // holds back Qt's start-up messages and turns its fatal one into the line above.
 void ReportDisplayFailuresPlainly(const char* programName);
 
-// Once the application object exists: the held-back messages go out as Qt
-// would have written them, and from now on only a lost X11 or Wayland connection is ours.
+// Once the application object exists: a Wayland compositor that failed the
+// connection or offers no surfaces ends the program by the line above; otherwise the
+// held-back messages go out as Qt would have written them, and from now on only a
+// lost X11 or Wayland connection is ours.
 void DisplayReached();

@@ -22,7 +22,7 @@ unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 source "$here/waits.sh"
 work=$(mktemp -d)
 wm= app= compositor=
-trap 'end_own $wm $app $compositor; rm -rf "$work"' EXIT
+trap 'status=$?; end_own $wm $app $compositor; remove_work $status "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v xrdb >/dev/null || fail "xrdb is missing, so no density can be set"
 start_openbox || exit 1

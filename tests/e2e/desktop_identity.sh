@@ -15,7 +15,7 @@ entry_id=$(basename "$entry" .desktop)
 source "$source_dir/tests/e2e/waits.sh"
 work=$(mktemp -d)
 pids=()
-trap 'end_own "${pids[@]}"; rm -rf "$work"' EXIT
+trap 'status=$?; end_own "${pids[@]}"; remove_work $status "$work"' EXIT
 export LC_ALL=uk_UA.UTF-8
 
 fail() {

@@ -21,7 +21,7 @@ source "$(dirname "$0")/session.sh"
 start_window_manager
 digits=$work/digits
 server_of_the_digits=
-trap 'end_own $wm $app $server_of_the_digits; rm -rf "$work"' EXIT
+trap 'status=$?; end_own $wm $app $server_of_the_digits; remove_work $status "$work"' EXIT
 head -c 1000000 /dev/zero | tr '\0' '1' >"$digits"
 
 # Starts the program within the limit (kB); sets window.

@@ -1,7 +1,11 @@
 #!/bin/bash
 # Without a reachable window system the program writes one line to standard
 # error, naming the display it tried, and ends with exit code 1: no abort, no
-# core file, no hint to reinstall. A display lost during the run ends the same way.
+# core file, no hint to reinstall. A display lost during the run ends the same way,
+# and so does every way a display can fail while the program starts: a server that
+# accepts the connection and drops it (X11 and Wayland), a compositor that answers
+# with a protocol error, an X server or a compositor that goes away at a random
+# moment of the start; one that is slow to answer only makes the start slower.
 #
 # Usage: no_display.sh PROGRAM
 set -euo pipefail
@@ -10,7 +14,9 @@ program=$(realpath "$1")
 source "$(dirname "$0")/waits.sh"
 work=$(mktemp -d)
 server=
-trap 'end_own $server; rm -rf "$work"' EXIT
+failing_server=
+app=
+trap 'status=$?; end_own $server $failing_server $app; remove_work $status "$work"' EXIT
 cd "$work"
 ulimit -c unlimited
 # The window's title is Ukrainian: in a locale without UTF-8 its name would not match.
@@ -44,6 +50,231 @@ expect_one_line "DISPLAY pointing nowhere" "DISPLAY=\":$nowhere\"" DISPLAY=":$no
 expect_one_line "no Wayland compositor" 'WAYLAND_DISPLAY="nowhere-7321"' \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-7321 XDG_RUNTIME_DIR="$work"
 
+# Servers that accept the connection, then fail it: they close it at once, or (a
+# Wayland compositor) send a protocol error on wl_display and keep it open. The X11
+# one listens on a TCP port of its own choosing on loopback, so no other server of
+# the machine is reached; the Wayland ones are sockets in this run's own folder.
+mkdir -m 700 "$work/runtime"
+cat >"$work/failing_server.py" <<'SERVER'
+import os, socket, struct, sys, time
+how, where, ready = sys.argv[1:4]
+
+def display_error(text):
+    """wl_display.error on wl_display itself, code 1 (invalid method)."""
+    text += b"\0" * (4 - len(text) % 4)
+    arguments = struct.pack("<III", 1, 1, len(text)) + text
+    return struct.pack("<II", 1, (8 + len(arguments)) << 16) + arguments
+
+if where == "tcp":
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    for display in range(70, 200):
+        try:
+            listener.bind(("127.0.0.1", 6000 + display))
+            break
+        except OSError:
+            continue
+    else:
+        sys.exit("no free X11 port on loopback")
+    name = "127.0.0.1:%d" % display
+else:
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    listener.bind(where)
+    name = where
+listener.listen(8)
+with open(ready + ".tmp", "w") as file:
+    file.write(name)
+os.rename(ready + ".tmp", ready)
+while True:
+    connection, _ = listener.accept()
+    if how == "protocol-error":
+        connection.settimeout(2)
+        try:
+            connection.recv(4096)
+        except OSError:
+            pass
+        connection.send(display_error(b"refused"))
+        time.sleep(5)
+    elif how == "nothing-offered":
+        # Every wl_display.sync answered (wl_callback.done), no global ever announced.
+        connection.settimeout(5)
+        pending = b""
+        try:
+            while True:
+                received = connection.recv(4096)
+                if not received:
+                    break
+                pending += received
+                while len(pending) >= 8:
+                    sender, size_and_opcode = struct.unpack("<II", pending[:8])
+                    size = size_and_opcode >> 16
+                    if len(pending) < size:
+                        break
+                    if sender == 1 and size_and_opcode & 0xFFFF == 0:
+                        callback = struct.unpack("<I", pending[8:12])[0]
+                        connection.send(struct.pack("<III", callback, 12 << 16, 1))
+                    pending = pending[size:]
+        except OSError:
+            pass
+    connection.close()
+SERVER
+# Starts a failing server; sets failing_server and failing_name (its display).
+start_failing_server() {
+    rm -f "$work/ready"
+    python3 "$work/failing_server.py" "$1" "$2" "$work/ready" &
+    failing_server=$!
+    wait_until test -s "$work/ready" || fail "the failing server ($1) did not start"
+    failing_name=$(cat "$work/ready")
+}
+# The program's end within 20 s: exit code 1 and its one line naming the display;
+# libwayland may add its own line about a protocol error. Never an abort (134), a
+# crash (139) or Qt's own end (255).
+expect_plain_end() {
+    local case=$1 words=$2
+    shift 2
+    local status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" "$@" \
+        timeout 20 "$program" 2>"$work/err" || status=$?
+    [ "$status" -eq 1 ] || fail "$case: exit code $status, not 1: $(cat "$work/err")"
+    grep -v '^wl_display@1: error' "$work/err" >"$work/ours" || true
+    [ "$(wc -l <"$work/ours")" -eq 1 ] || fail "$case: not one line of the program's on standard error: $(cat -A "$work/err")"
+    grep -qF -- "$words" "$work/ours" || fail "$case: the line does not say '$words': $(cat "$work/err")"
+    compgen -G "$work/core*" >/dev/null && fail "$case: a core file was written"
+    echo "$case: $(cat "$work/ours")"
+}
+plain_line_words="з'єднання з дисплеєм"
+start_failing_server close tcp
+expect_plain_end "an X server that drops the connection" "DISPLAY=\"$failing_name\"" DISPLAY="$failing_name"
+end_own "$failing_server"
+start_failing_server close "$work/runtime/wayland-closing"
+expect_plain_end "a compositor that drops the connection" "$plain_line_words" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-closing
+end_own "$failing_server"
+start_failing_server protocol-error "$work/runtime/wayland-refusing"
+expect_plain_end "a compositor that answers with a protocol error" "$plain_line_words" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-refusing
+end_own "$failing_server"
+start_failing_server nothing-offered "$work/runtime/wayland-empty"
+expect_plain_end "a compositor that offers no surfaces" "не вдалося відкрити вікно" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-empty
+end_own "$failing_server"
+failing_server=
+
+# A compositor that ends the connection with a protocol error while the window is
+# open (as compositors do with a client they find at fault): weston, behind a relay
+# that passes everything both ways, then a second in sends wl_display.error at a
+# message boundary and holds the connection open.
+cat >"$work/failing_relay.py" <<'RELAY'
+import array, os, selectors, socket, struct, sys, time
+listen_at, compositor_at, ready = sys.argv[1:4]
+listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+listener.bind(listen_at)
+listener.listen(1)
+open(ready, "w").close()
+client, _ = listener.accept()
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.connect(compositor_at)
+def receive(source):
+    data, ancillary, _, _ = source.recvmsg(65536, socket.CMSG_SPACE(28 * 4))
+    fds = array.array("i")
+    for level, kind, payload in ancillary:
+        if level == socket.SOL_SOCKET and kind == socket.SCM_RIGHTS:
+            fds.frombytes(payload[: len(payload) - len(payload) % fds.itemsize])
+    return data, list(fds)
+def send(target, data, fds):
+    ancillary = [(socket.SOL_SOCKET, socket.SCM_RIGHTS, array.array("i", fds))] if fds else []
+    target.sendmsg([data], ancillary)
+    for fd in fds:
+        os.close(fd)
+selector = selectors.DefaultSelector()
+selector.register(client, selectors.EVENT_READ)
+selector.register(server, selectors.EVENT_READ)
+failing_at = time.monotonic() + 1.0
+to_client = b""
+while time.monotonic() < failing_at:
+    for key, _ in selector.select(0.05):
+        data, fds = receive(key.fileobj)
+        if not data:
+            sys.exit(0)
+        if key.fileobj is client:
+            send(server, data, fds)
+            continue
+        # Whole messages only, so the error can follow any of them.
+        to_client += data
+        whole = 0
+        while len(to_client) - whole >= 8:
+            size = struct.unpack("<I", to_client[whole + 4 : whole + 8])[0] >> 16
+            if len(to_client) - whole < size:
+                break
+            whole += size
+        send(client, to_client[:whole], fds)
+        to_client = to_client[whole:]
+text = b"the relay failed this client\0"
+text += b"\0" * (4 - len(text) % 4)
+arguments = struct.pack("<III", 1, 1, len(text)) + text
+client.send(struct.pack("<II", 1, (8 + len(arguments)) << 16) + arguments)
+time.sleep(20)
+RELAY
+XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-behind --idle-time=0 >"$work/weston.log" 2>&1 &
+server=$!
+wait_until test -S "$work/runtime/wayland-behind" || fail "weston did not start: $(cat "$work/weston.log")"
+rm -f "$work/ready"
+python3 "$work/failing_relay.py" "$work/runtime/wayland-relayed" "$work/runtime/wayland-behind" "$work/ready" &
+failing_server=$!
+wait_until test -e "$work/ready" || fail "the relay did not start"
+expect_plain_end "a compositor that fails the connection with a protocol error later" "з'єднання з дисплеєм втрачено" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-relayed
+end_own "$failing_server" "$server"
+wait "$server" 2>/dev/null || true
+failing_server=
+server=
+
+# A compositor and an X server that go away at a random moment of the start (within
+# its first 0.4 s, from its first instruction to its window shown): each start ends
+# with exit code 1 and the one line, whichever moment it was.
+random_moment() { printf '0.%03d' $((RANDOM % 400)); }
+for run in $(seq 1 "${SALES_DISPLAY_LOSS_RUNS:-10}"); do
+    XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-dying --idle-time=0 >"$work/weston.log" 2>&1 &
+    server=$!
+    wait_until test -S "$work/runtime/wayland-dying" || fail "weston did not start: $(cat "$work/weston.log")"
+    (sleep "$(random_moment)" && kill -KILL "$server") &
+    SALES_KEEP_ERR=1 expect_plain_end "compositor gone at a random moment, run $run" "$plain_line_words" \
+        QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-dying
+    wait "$server" 2>/dev/null || true
+    rm -f "$work/runtime/wayland-dying" "$work/runtime/wayland-dying.lock"
+    Xvfb -displayfd 3 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    server=$!
+    wait_until test -s "$work/display" || fail "Xvfb gave no display: $(cat "$work/xvfb.log")"
+    (sleep "$(random_moment)" && kill -KILL "$server") &
+    expect_plain_end "X server gone at a random moment, run $run" "$plain_line_words" DISPLAY=":$(head -n 1 "$work/display")"
+    wait "$server" 2>/dev/null || true
+    : >"$work/display"
+done
+server=
+
+# A compositor that is slow to answer (stopped for a second while the program
+# starts): the window still comes, and SIGTERM ends the program with exit code 0.
+XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-slow --idle-time=0 >"$work/weston.log" 2>&1 &
+server=$!
+wait_until test -S "$work/runtime/wayland-slow" || fail "weston did not start: $(cat "$work/weston.log")"
+kill -STOP "$server"
+XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-slow WAYLAND_DEBUG=client \
+    "$program" 2>"$work/protocol.log" &
+app=$!
+watch_program "$app"
+sleep 1
+kill -CONT "$server"
+wait_until grep -q 'set_app_id' "$work/protocol.log" || fail "a slow compositor: no window: $(tail -n 3 "$work/protocol.log")"
+kill -TERM "$app"
+status=0
+wait "$app" || status=$?
+app=
+watch_program ""
+[ "$status" -eq 0 ] || fail "a slow compositor: exit code $status after SIGTERM"
+end_own "$server"
+wait "$server" 2>/dev/null || true
+server=
+echo "a slow compositor: the window came, and SIGTERM ended the program with 0"
+
 # The X server goes away while the window is open. Xvfb picks its own free number.
 Xvfb -displayfd 3 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
@@ -60,4 +291,4 @@ wait "$app" || status=$?
 [ "$status" -eq 1 ] || fail "lost display: exit code $status, not 1"
 grep -F "з'єднання з дисплеєм втрачено" "$work/err" | grep -qF "DISPLAY=\"$display\"" ||
     fail "lost display: no plain line: $(cat "$work/err")"
-echo "PASS: no display, an unreachable one and a lost one each end with one plain line and exit code 1"
+echo "PASS: no display, an unreachable, a failing and a lost one, at any moment of the start, each end with one plain line and exit code 1"

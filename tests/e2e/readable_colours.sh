@@ -19,7 +19,7 @@ program=$2
 source "$here/waits.sh"
 work=$(mktemp -d)
 wm= app=
-trap 'end_own $wm $app; rm -rf "$work"' EXIT
+trap 'status=$?; end_own $wm $app; remove_work $status "$work"' EXIT
 start_openbox || exit 1
 export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
 

@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 work=$(mktemp -d)
 wm=
 app=
-trap 'end_own $wm $app; rm -rf "$work"' EXIT
+trap 'status=$?; end_own $wm $app; remove_work $status "$work"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2

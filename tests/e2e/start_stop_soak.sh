@@ -22,7 +22,7 @@ source "$here/waits.sh"
 work=$(mktemp -d)
 server=
 wm=
-trap 'end_own $wm $server; rm -rf "$work"' EXIT
+trap 'status=$?; end_own $wm $server; remove_work $status "$work"' EXIT
 export LC_ALL=uk_UA.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0

@@ -7,6 +7,26 @@
 watched_program=
 watch_program() { watched_program=$1; }
 
+# A run's scratch folder, removed when it ends; when it failed, kept first (its
+# logs, the program's standard error, screenshots) in SALES_FAILED_RUNS, by default
+# failed-runs/ in the folder the run was started from (ctest's), so a rare failure
+# can be read afterwards.  trap 'status=$?; ...; remove_work $status "$work"' EXIT
+failed_runs=${SALES_FAILED_RUNS:-$PWD/failed-runs}
+remove_work() {
+    local status=$1 folder
+    shift
+    for folder in "$@"; do
+        [ -d "$folder" ] || continue
+        if [ "$status" -ne 0 ]; then
+            local kept
+            kept=$failed_runs/$(basename "$0" .sh)-$(date +%Y%m%d-%H%M%S)-$$
+            mkdir -p "$kept" && cp -a "$folder/." "$kept/" 2>/dev/null &&
+                echo "the failed run's files are kept in $kept" >&2
+        fi
+        rm -rf "$folder"
+    done
+}
+
 # Retries a command every 50 ms until it succeeds, for up to WAIT_CEILING seconds (60),
 # or until the watched program has ended (the command tried once more after that).
 wait_until() {

@@ -20,7 +20,7 @@ export WINEDEBUG=-all LC_ALL=uk_UA.UTF-8
 source "$here/waits.sh"
 work=$(mktemp -d)
 wm= app=
-trap 'end_own $wm $app; rm -rf "$work"' EXIT
+trap 'status=$?; end_own $wm $app; remove_work $status "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 start_openbox || exit 1
 /usr/lib/wine/wineserver64 -k 2>/dev/null || true

@@ -26,7 +26,7 @@ work=$(mktemp -d)
 wm=
 # shellcheck source=waits.sh
 source "$here/waits.sh"
-trap 'end_own $wm; "$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'status=$?; end_own $wm; "$wineserver" -k 2>/dev/null || true; remove_work $status "$work"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2

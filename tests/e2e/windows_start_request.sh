@@ -23,7 +23,7 @@ source "$(dirname "$0")/waits.sh"
 wineserver=/usr/lib/wine/wineserver64
 wm=
 logs=$(mktemp -d)
-trap 'end_own $wm; "$wineserver" -k 2>/dev/null || true; rm -rf "$logs"' EXIT
+trap 'status=$?; end_own $wm; "$wineserver" -k 2>/dev/null || true; remove_work $status "$logs"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
