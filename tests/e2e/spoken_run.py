@@ -117,9 +117,58 @@ def contains(text):
     return lambda u: text in u
 
 
+def orca_log():
+    try:
+        with open(LOG, encoding="utf-8", errors="replace") as log:
+            return log.read()
+    except FileNotFoundError:
+        return ""
+
+
+def wait_until_orca_listens():
+    """Orca's own evidence that it hears the program's keys: its debug log says its
+    registry started, and then that it handled a key event the AT-SPI registry passed
+    it, as the program's bridge will pass it every key (a key sent before Orca's event
+    loop runs is lost: the bridge waits for no answer and gives up). The probe is the
+    release of F24, which nothing binds and Orca does not speak."""
+    import gi
+    gi.require_version("Gio", "2.0")
+    from gi.repository import Gio, GLib
+
+    deadline = time.monotonic() + CEILING
+    while "ORCA: Starting registry" not in orca_log():
+        if not reader_runs() or time.monotonic() > deadline:
+            print("FAIL: Orca's registry did not start", file=sys.stderr)
+            show_where_orca_is()
+            sys.exit(1)
+        time.sleep(0.05)
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 10000, None).unpack()[0]
+    accessibility = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    key_released, f24 = 1, 0xFFD5
+    while time.monotonic() < deadline:
+        seen = orca_log().count("KEYBOARD_EVENT")
+        accessibility.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry/deviceeventcontroller",
+                                "org.a11y.atspi.DeviceEventController", "NotifyListenersSync",
+                                GLib.Variant("((uinnisb))", ((key_released, f24, 202, 0, 0, "F24", False),)),
+                                GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, 10000, None)
+        answered = time.monotonic() + 2
+        while time.monotonic() < answered:
+            if orca_log().count("KEYBOARD_EVENT") > seen:
+                return
+            time.sleep(0.05)
+    print("FAIL: Orca did not handle a key event the registry passed it", file=sys.stderr)
+    show_where_orca_is()
+    sys.exit(1)
+
+
 program = None
 listener = Listener()
 listener.wait_for(lambda u: u != "", "that it is on")
+wait_until_orca_listens()
 listener.mark()
 # In the sanitizer build, no leak check here: Qt's AT-SPI bridge keeps a copy of each
 # key event until the screen reader answers for it, Orca leaves some unanswered, and
