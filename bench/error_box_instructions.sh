@@ -1,7 +1,8 @@
 #!/bin/bash
 # Instructions per character of the error box for a refused price of 10^3 ... 10^6
-# characters: each refusal's count less a one-character refusal's, over its length
-# (callgrind: repeatable, unlike a timing). Linear in the text, the figure is flat.
+# characters: each refusal's count less a one-character refusal's, over its length,
+# and the count of the characters added since the last length, over their number
+# (callgrind: repeatable, unlike a timing). Linear in the text, the last is flat.
 #   bench/error_box_instructions.sh [build folder]
 set -euo pipefail
 build="${1:-build}"
@@ -15,8 +16,11 @@ count() {
 }
 peer=$(count 1)
 echo "a one-character refusal: $peer instructions"
-printf '%10s %15s %22s\n' characters instructions "per character (less 1)"
+printf '%10s %15s %22s %28s\n' characters instructions "per character (less 1)" "per character added since the last"
+previous_length=1 previous_total=$peer
 for length in 1000 10000 100000 1000000; do
     total=$(count "$length")
-    awk -v n="$length" -v t="$total" -v p="$peer" 'BEGIN { printf "%10d %15.0f %22.1f\n", n, t, (t - p) / n }'
+    awk -v n="$length" -v t="$total" -v p="$peer" -v m="$previous_length" -v q="$previous_total" \
+        'BEGIN { printf "%10d %15.0f %22.1f %28.1f\n", n, t, (t - p) / n, (t - q) / (n - m) }'
+    previous_length=$length previous_total=$total
 done
