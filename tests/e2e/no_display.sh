@@ -257,8 +257,10 @@ XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wa
 server=$!
 wait_until test -S "$work/runtime/wayland-slow" || fail "weston did not start: $(cat "$work/weston.log")"
 kill -STOP "$server"
-XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-slow WAYLAND_DEBUG=client \
-    "$program" 2>"$work/protocol.log" &
+# The Wayland client libraries keep allocations until the end, which a leak-checking
+# build would report on SIGTERM; leaks are not what this run is about.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=wayland \
+    WAYLAND_DISPLAY=wayland-slow WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
 app=$!
 watch_program "$app"
 sleep 1
