@@ -244,10 +244,14 @@ for run in $(seq 1 "${SALES_DISPLAY_LOSS_RUNS:-10}"); do
     Xvfb -displayfd 3 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     server=$!
     wait_until test -s "$work/display" || fail "Xvfb gave no display: $(cat "$work/xvfb.log")"
+    killed_display=$(head -n 1 "$work/display")
     (sleep "$(random_moment)" && kill -KILL "$server") &
-    expect_plain_end "X server gone at a random moment, run $run" "$plain_line_words" DISPLAY=":$(head -n 1 "$work/display")"
+    expect_plain_end "X server gone at a random moment, run $run" "$plain_line_words" DISPLAY=":$killed_display"
     wait "$server" 2>/dev/null || true
-    : >"$work/display"
+    # A killed X server leaves its lock file and socket behind: this run's to remove.
+    if [ "$(tr -d ' ' <"/tmp/.X$killed_display-lock" 2>/dev/null)" = "$server" ]; then
+        rm -f "/tmp/.X$killed_display-lock" "/tmp/.X11-unix/X$killed_display"
+    fi
 done
 server=
 
