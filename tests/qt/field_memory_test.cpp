@@ -1,6 +1,7 @@
 // Huge texts pasted into a field again and again: the field keeps no growing record
 // of them, and Ctrl+Z after a paste still brings the previous text back.
 #include <QAction>
+#include <cstddef>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,7 +12,8 @@
 #include "test_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator, which GCC's headers do not declare.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
