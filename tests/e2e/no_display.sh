@@ -125,9 +125,10 @@ start_failing_server() {
     wait_until test -s "$work/ready" || fail "the failing server ($1) did not start"
     failing_name=$(cat "$work/ready")
 }
-# The program's end within 20 s: exit code 1 and its one line naming the display;
-# libwayland may add its own line about a protocol error. Never an abort (134), a
-# crash (139) or Qt's own end (255).
+# The program's end within 20 s: exit code 1 and its one line naming the display.
+# libwayland may add its own line about a protocol error, and Qt a warning about
+# what it was doing when the connection went (its EGL display, say). Never an abort
+# (134), a crash (139) or Qt's own end (255).
 expect_plain_end() {
     local case=$1 words=$2
     shift 2
@@ -135,7 +136,7 @@ expect_plain_end() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" "$@" \
         timeout 20 "$program" 2>"$work/err" || status=$?
     [ "$status" -eq 1 ] || fail "$case: exit code $status, not 1: $(cat "$work/err")"
-    grep -v '^wl_display@1: error' "$work/err" >"$work/ours" || true
+    grep '^sales: ' "$work/err" >"$work/ours" || true
     [ "$(wc -l <"$work/ours")" -eq 1 ] || fail "$case: not one line of the program's on standard error: $(cat -A "$work/err")"
     grep -qF -- "$words" "$work/ours" || fail "$case: the line does not say '$words': $(cat "$work/err")"
     compgen -G "$work/core*" >/dev/null && fail "$case: a core file was written"
