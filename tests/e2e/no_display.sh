@@ -242,10 +242,13 @@ for run in $(seq 1 "${SALES_DISPLAY_LOSS_RUNS:-10}"); do
         QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-dying
     wait "$server" 2>/dev/null || true
     rm -f "$work/runtime/wayland-dying" "$work/runtime/wayland-dying.lock"
+    # Emptied first: the wait below must not read the last server's number.
+    : >"$work/display"
     Xvfb -displayfd 3 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     server=$!
     wait_until test -s "$work/display" || fail "Xvfb gave no display: $(cat "$work/xvfb.log")"
     killed_display=$(head -n 1 "$work/display")
+    [ -n "$killed_display" ] || fail "Xvfb wrote no display number"
     (sleep "$(random_moment)" && kill -KILL "$server") &
     expect_plain_end "X server gone at a random moment, run $run" "$plain_line_words" DISPLAY=":$killed_display"
     wait "$server" 2>/dev/null || true
@@ -283,6 +286,7 @@ server=
 echo "a slow compositor: the window came, and SIGTERM ended the program with 0"
 
 # The X server goes away while the window is open. Xvfb picks its own free number.
+: >"$work/display"
 Xvfb -displayfd 3 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 wait_until test -s "$work/display" || fail "Xvfb gave no display"
