@@ -46,4 +46,32 @@ TEST(UnicodeText, WhatIsNoCharacterBecomesTheReplacementCharacter) {
     for (const TPairCase& row : fromUtf16) EXPECT_EQ(Utf8FromUtf16(row.Utf16), row.Utf8) << row.Name;
 }
 
+// Every form of bytes that is no UTF-8 character, as bit patterns: each byte that
+// starts no well-formed sequence becomes one U+FFFD, and decoding goes on with the
+// next byte, as the systems' own conversions do.
+TEST(UnicodeText, EveryInvalidUtf8FormBecomesOneReplacementPerByte) {
+    const std::u16string one = u"\uFFFD", two = u"\uFFFD\uFFFD", three = u"\uFFFD\uFFFD\uFFFD",
+                         four = u"\uFFFD\uFFFD\uFFFD\uFFFD";
+    const std::vector<TPairCase> cases = {
+        {"over-long 2 bytes, NUL", "\xC0\x80", two},
+        {"over-long 2 bytes, the last", "\xC1\xBF", two},
+        {"over-long 3 bytes, '.'", "\xE0\x80\xAE", three},
+        {"over-long 3 bytes, U+07FF", "\xE0\x9F\xBF", three},
+        {"over-long 4 bytes, U+FFFF", "\xF0\x8F\xBF\xBF", four},
+        {"the first surrogate, D800", "\xED\xA0\x80", three},
+        {"the last surrogate, DFFF", "\xED\xBF\xBF", three},
+        {"just above U+10FFFF", "\xF4\x90\x80\x80", four},
+        {"a lead byte beyond F4", "\xF5\x80\x80\x80", four},
+        {"FE and FF", "\xFE\xFF", two},
+        {"3 bytes cut at the end", "\xE2\x82", two},
+        {"4 bytes cut at the end", "\xF0\x9F\x98", three},
+        {"3 bytes cut by a letter", "\xE2\x82" "a", two + u"a"},
+        {"lone continuation bytes", "\x80\xBF", two},
+        {"well-formed after a bad byte", "\xFF\xE2\x82\xB4", one + u"\u20B4"},
+        {"the last character before the surrogates, D7FF", "\xED\x9F\xBF", u"\uD7FF"},
+        {"the first after them, E000", "\xEE\x80\x80", u"\uE000"},
+    };
+    for (const TPairCase& row : cases) EXPECT_EQ(Utf16FromUtf8(row.Utf8), row.Utf16) << row.Name;
+}
+
 }  // namespace
