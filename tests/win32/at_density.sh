@@ -21,7 +21,11 @@ layout=$(mktemp)
 trap 'set_density 96; rm -f "$layout"' EXIT
 set_density "$dpi"
 # A screen that holds the window at 300 %.
+ran=$(mktemp)
+trap 'set_density 96; rm -f "$layout" "$ran"' EXIT
 SALES_SCREEN=1600x1200x24 SALES_EXPECTED_DPI=$dpi SALES_LAYOUT_FILE=$layout bash "$(dirname "$0")/in_display.sh" "$program" \
-    --gtest_filter='Form1Win32Density.*'
+    --gtest_filter='Form1Win32Density.*' | tee "$ran"
+# A filter that matches no test (the tests renamed) must not pass.
+if grep -q 'Running 0 tests' "$ran"; then echo "FAIL: no test matched Form1Win32Density.*" >&2; exit 1; fi
 # And sales.exe itself, measured from outside, where the test program is given it.
 [ -z "${SALES_EXE:-}" ] || bash "$(dirname "$0")/../e2e/windows_density.sh" "$SALES_EXE" "$layout"
