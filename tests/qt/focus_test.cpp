@@ -145,13 +145,17 @@ TEST_F(FormTest, MovingTheFocusToAControlThatCannotTakeItChangesNothing) {
 }
 
 TEST_F(FormTest, TheKeypadDecimalKeyTypesTheDecimalMark) {
-    for (const char* mark : {",", "."}) {
-        Settings.DecimalMark = mark;
-        Form.LabeledEdit1->clear();
-        Type("12");
-        Key(Qt::Key_Period, Qt::KeypadModifier);
-        Type("5");
-        EXPECT_EQ(Form.LabeledEdit1->text(), QString::fromLatin1("12") + QLatin1String(mark) + u'5');
+    // The key sends Key_Period on most layouts, Key_Comma on a Ukrainian one.
+    for (const Qt::Key sent : {Qt::Key_Period, Qt::Key_Comma}) {
+        for (const char* mark : {",", "."}) {
+            Settings.DecimalMark = mark;
+            Form.LabeledEdit1->clear();
+            Type("12");
+            Key(sent, Qt::KeypadModifier);
+            Type("5");
+            EXPECT_EQ(Form.LabeledEdit1->text(), QString::fromLatin1("12") + QLatin1String(mark) + u'5')
+                << (sent == Qt::Key_Comma ? "Key_Comma" : "Key_Period");
+        }
     }
     Settings.DecimalMark = ",";
     Form.LabeledEdit1->clear();
