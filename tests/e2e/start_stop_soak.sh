@@ -128,7 +128,13 @@ for ((run = 1; run <= runs; run++)); do
     wait_until is_active "$window" || fail "X11 run $run: the window did not become active"
     random_moment
     case $way in
-    close) xdotool key --clearmodifiers alt+F4 ;;
+    close)
+        xdotool key --clearmodifiers alt+F4
+        # On two loaded cores openbox now and then drops the press (seen: the window
+        # active and focused, the first Alt+F4 without effect, a second one closing
+        # it); a program that ignores the close ignores the second as well.
+        WAIT_CEILING=2 wait_until has_ended "$app" || xdotool key --clearmodifiers alt+F4
+        ;;
     display) stop_server ;;
     ignored) end_ignoring "X11 run $run" ;;
     *) end_own "-$way" "$app" ;;
