@@ -10,8 +10,9 @@
 # Usage: no_display.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
 # shellcheck source=waits.sh
-source "$(dirname "$0")/waits.sh"
+source "$here/waits.sh"
 work=$(mktemp -d)
 server=
 failing_server=
@@ -55,72 +56,11 @@ expect_one_line "no Wayland compositor" 'WAYLAND_DISPLAY="nowhere-7321"' \
 # one listens on a TCP port of its own choosing on loopback, so no other server of
 # the machine is reached; the Wayland ones are sockets in this run's own folder.
 mkdir -m 700 "$work/runtime"
-cat >"$work/failing_server.py" <<'SERVER'
-import os, socket, struct, sys, time
-how, where, ready = sys.argv[1:4]
-
-def display_error(text):
-    """wl_display.error on wl_display itself, code 1 (invalid method)."""
-    text += b"\0" * (4 - len(text) % 4)
-    arguments = struct.pack("<III", 1, 1, len(text)) + text
-    return struct.pack("<II", 1, (8 + len(arguments)) << 16) + arguments
-
-if where == "tcp":
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    for display in range(70, 200):
-        try:
-            listener.bind(("127.0.0.1", 6000 + display))
-            break
-        except OSError:
-            continue
-    else:
-        sys.exit("no free X11 port on loopback")
-    name = "127.0.0.1:%d" % display
-else:
-    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    listener.bind(where)
-    name = where
-listener.listen(8)
-with open(ready + ".tmp", "w") as file:
-    file.write(name)
-os.rename(ready + ".tmp", ready)
-while True:
-    connection, _ = listener.accept()
-    if how == "protocol-error":
-        connection.settimeout(2)
-        try:
-            connection.recv(4096)
-        except OSError:
-            pass
-        connection.send(display_error(b"refused"))
-        time.sleep(5)
-    elif how == "nothing-offered":
-        # Every wl_display.sync answered (wl_callback.done), no global ever announced.
-        connection.settimeout(5)
-        pending = b""
-        try:
-            while True:
-                received = connection.recv(4096)
-                if not received:
-                    break
-                pending += received
-                while len(pending) >= 8:
-                    sender, size_and_opcode = struct.unpack("<II", pending[:8])
-                    size = size_and_opcode >> 16
-                    if len(pending) < size:
-                        break
-                    if sender == 1 and size_and_opcode & 0xFFFF == 0:
-                        callback = struct.unpack("<I", pending[8:12])[0]
-                        connection.send(struct.pack("<III", callback, 12 << 16, 1))
-                    pending = pending[size:]
-        except OSError:
-            pass
-    connection.close()
-SERVER
-# Starts a failing server; sets failing_server and failing_name (its display).
+# Starts a failing server (failing_display.py's way and place); sets failing_server and
+# failing_name (its display).
 start_failing_server() {
     rm -f "$work/ready"
-    python3 "$work/failing_server.py" "$1" "$2" "$work/ready" &
+    python3 "$here/failing_display.py" "$@" "$work/ready" &
     failing_server=$!
     wait_until test -s "$work/ready" || fail "the failing server ($1) did not start"
     failing_name=$(cat "$work/ready")
@@ -141,6 +81,12 @@ expect_plain_end() {
     grep -qF -- "$words" "$work/ours" || fail "$case: the line does not say '$words': $(cat "$work/err")"
     compgen -G "$work/core*" >/dev/null && fail "$case: a core file was written"
     echo "$case: $(cat "$work/ours")"
+}
+# weston, headless, on a socket of this run's folder; sets server.
+start_weston() {
+    XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket="$1" --idle-time=0 >"$work/weston.log" 2>&1 &
+    server=$!
+    wait_until test -S "$work/runtime/$1" || fail "weston did not start: $(cat "$work/weston.log")"
 }
 plain_line_words="з'єднання з дисплеєм"
 start_failing_server close tcp
@@ -164,64 +110,8 @@ failing_server=
 # open (as compositors do with a client they find at fault): weston, behind a relay
 # that passes everything both ways, then a second in sends wl_display.error at a
 # message boundary and holds the connection open.
-cat >"$work/failing_relay.py" <<'RELAY'
-import array, os, selectors, socket, struct, sys, time
-listen_at, compositor_at, ready = sys.argv[1:4]
-listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-listener.bind(listen_at)
-listener.listen(1)
-open(ready, "w").close()
-client, _ = listener.accept()
-server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-server.connect(compositor_at)
-def receive(source):
-    data, ancillary, _, _ = source.recvmsg(65536, socket.CMSG_SPACE(28 * 4))
-    fds = array.array("i")
-    for level, kind, payload in ancillary:
-        if level == socket.SOL_SOCKET and kind == socket.SCM_RIGHTS:
-            fds.frombytes(payload[: len(payload) - len(payload) % fds.itemsize])
-    return data, list(fds)
-def send(target, data, fds):
-    ancillary = [(socket.SOL_SOCKET, socket.SCM_RIGHTS, array.array("i", fds))] if fds else []
-    target.sendmsg([data], ancillary)
-    for fd in fds:
-        os.close(fd)
-selector = selectors.DefaultSelector()
-selector.register(client, selectors.EVENT_READ)
-selector.register(server, selectors.EVENT_READ)
-failing_at = time.monotonic() + 1.0
-to_client = b""
-while time.monotonic() < failing_at:
-    for key, _ in selector.select(0.05):
-        data, fds = receive(key.fileobj)
-        if not data:
-            sys.exit(0)
-        if key.fileobj is client:
-            send(server, data, fds)
-            continue
-        # Whole messages only, so the error can follow any of them.
-        to_client += data
-        whole = 0
-        while len(to_client) - whole >= 8:
-            size = struct.unpack("<I", to_client[whole + 4 : whole + 8])[0] >> 16
-            if len(to_client) - whole < size:
-                break
-            whole += size
-        send(client, to_client[:whole], fds)
-        to_client = to_client[whole:]
-text = b"the relay failed this client\0"
-text += b"\0" * (4 - len(text) % 4)
-arguments = struct.pack("<III", 1, 1, len(text)) + text
-client.send(struct.pack("<II", 1, (8 + len(arguments)) << 16) + arguments)
-time.sleep(20)
-RELAY
-XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-behind --idle-time=0 >"$work/weston.log" 2>&1 &
-server=$!
-wait_until test -S "$work/runtime/wayland-behind" || fail "weston did not start: $(cat "$work/weston.log")"
-rm -f "$work/ready"
-python3 "$work/failing_relay.py" "$work/runtime/wayland-relayed" "$work/runtime/wayland-behind" "$work/ready" &
-failing_server=$!
-wait_until test -e "$work/ready" || fail "the relay did not start"
+start_weston wayland-behind
+start_failing_server relay "$work/runtime/wayland-relayed" "$work/runtime/wayland-behind"
 expect_plain_end "a compositor that fails the connection with a protocol error later" "з'єднання з дисплеєм втрачено" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-relayed
 end_own "$failing_server" "$server"
@@ -234,9 +124,7 @@ server=
 # with exit code 1 and the one line, whichever moment it was.
 random_moment() { printf '0.%03d' $((RANDOM % 400)); }
 for run in $(seq 1 "${SALES_DISPLAY_LOSS_RUNS:-10}"); do
-    XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-dying --idle-time=0 >"$work/weston.log" 2>&1 &
-    server=$!
-    wait_until test -S "$work/runtime/wayland-dying" || fail "weston did not start: $(cat "$work/weston.log")"
+    start_weston wayland-dying
     (sleep "$(random_moment)" && kill -KILL "$server") &
     SALES_KEEP_ERR=1 expect_plain_end "compositor gone at a random moment, run $run" "$plain_line_words" \
         QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-dying
@@ -261,9 +149,7 @@ server=
 
 # A compositor that is slow to answer (stopped for a second while the program
 # starts): the window still comes, and SIGTERM ends the program with exit code 0.
-XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-slow --idle-time=0 >"$work/weston.log" 2>&1 &
-server=$!
-wait_until test -S "$work/runtime/wayland-slow" || fail "weston did not start: $(cat "$work/weston.log")"
+start_weston wayland-slow
 kill -STOP "$server"
 # The Wayland client libraries keep allocations until the end, which a leak-checking
 # build would report on SIGTERM; leaks are not what this run is about.
