@@ -11,7 +11,7 @@ import sys
 from collections import Counter
 
 TOTAL = (8, 168, 257, 65)
-HEADING = (128, 8, 137, 25)
+HEADING = (128, 8, 137, 26)
 PRICE_LABEL = (117, 49, 67, 13)
 QUANTITY_LABEL = (133, 76, 48, 13)
 PRICE_FIELD_INSIDE = (190, 48, 75, 15)  # inside the field's frame

@@ -19,7 +19,7 @@ struct TRow {
 TEST(FormDesign, TheControlsTableInCreationOrder) {
     const std::vector<TRow> expected = {
         {"Image1", TControlKind::Picture, {8, 8, 105, 105}, "", std::nullopt},
-        {"Label1", TControlKind::Label, {128, 8, 137, 25}, "Розрахунок вартості проданих товарів:", std::nullopt},
+        {"Label1", TControlKind::Label, {128, 8, 137, 26}, "Розрахунок вартості проданих товарів:", std::nullopt},
         {"Label2", TControlKind::Label, {8, 168, 257, 65}, "", std::nullopt},
         {"LabeledEdit1", TControlKind::LabeledEdit, {187, 45, 81, 21}, "", 0},
         {"LabeledEdit2", TControlKind::LabeledEdit, {184, 72, 81, 21}, "", 1},

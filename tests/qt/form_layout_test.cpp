@@ -38,7 +38,7 @@ TEST_F(FormTest, ShowsEveryControlAtItsPlaceAt96Dpi) {
     EXPECT_EQ(Form.windowTitle(), u"К-07");
     EXPECT_EQ(Form.size(), QSize(402, 249));
     const std::vector<std::pair<QWidget*, QRect>> places = {
-        {Form.Image1, {8, 8, 105, 105}},         {Form.Label1, {128, 8, 137, 25}},
+        {Form.Image1, {8, 8, 105, 105}},         {Form.Label1, {128, 8, 137, 26}},
         {Form.LabeledEdit1, {187, 45, 81, 21}},  {Form.LabeledEdit2, {184, 72, 81, 21}},
         {Form.Button1, {119, 99, 146, 25}},      {Form.Button2, {8, 130, 257, 25}},
         {Form.Label2, {8, 168, 257, 65}},        {Form.Memo1, {280, 4, 113, 229}},
@@ -204,7 +204,10 @@ TEST_F(FormTest, FollowsTheScreensDensityByTheWindowsRule) {
     ASSERT_TRUE(TahomaInstalled());
     const int density = qEnvironmentVariableIsSet("QT_FONT_DPI") ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96;
     EXPECT_EQ(Form.logicalDpiY(), density) << "Qt scales the window instead";
-    EXPECT_EQ(Form.devicePixelRatio(), 1.0);
+    // Under QT_SCALE_FACTOR (and on a scaled Wayland output) the 96 dpi window, scaled by Qt.
+    const double ratio =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    EXPECT_EQ(Form.devicePixelRatio(), ratio);
     const TDensityTruth* truth = DensityTruthAt(density);
     ASSERT_NE(truth, nullptr) << "no row of the table for " << density << " dpi";
     EXPECT_EQ(Form.font().pixelSize(), truth->WindowFontHeight);
@@ -264,13 +267,16 @@ std::vector<int> DisplayLineTops(QWidget* pane) {
     return tops;
 }
 
-// Each display line one cell of the window font below the last line, at every density.
+// Each display line one cell M below the last line, at every density, as on Windows.
+// Regression: the lines were Qt's line height apart, 17 px at 144 dpi for an M of 21.
 TEST_P(LogPitchTest, EveryDisplayLineIsOneCellBelowTheLastOne) {
     EnterSales();
     const std::vector<int> tops = DisplayLineTops(Form.Memo1);
     ASSERT_GE(tops.size(), LogLines().size());
-    const int cell = QFontMetrics(Form.Memo1->font()).height();
-    EXPECT_EQ(Differences(tops), std::vector<int>(tops.size() - 1, cell)) << "at " << Form.logicalDpiY() << " dpi";
+    const TDensityTruth* truth = DensityTruthAt(Form.logicalDpiY());
+    ASSERT_NE(truth, nullptr) << "no row for " << Form.logicalDpiY() << " dpi";
+    EXPECT_EQ(Differences(tops), std::vector<int>(tops.size() - 1, truth->CellHeight))
+        << "at " << Form.logicalDpiY() << " dpi";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,11 +313,14 @@ TEST_F(FormTest, TheLogWrapsTheSameLinesAtEveryDensity) {
 
 // A line holding a character from a taller face (DejaVu Sans' snowman: 14 px at
 // 11 px) grows rather than cut it. After the font changes, the cell is the new
-// font's, for wrapped lines too (20 px: a cell of 21, the face's own spacing 20).
+// font's, for wrapped lines too (Tahoma at 20 px: M is 20.01 + 4.13, rounded each,
+// 24; the face's own spacing 20).
 TEST_F(FormTest, TheLogsPitchGrowsForATallerCharacterAndFollowsTheFont) {
     TSalesWindow& window = Form;
     window.AppendLines(TControl::Memo1, {"a\u2603b", "x", "y"});
-    const int cell = QFontMetrics(Form.Memo1->font()).height();
+    ASSERT_TRUE(TahomaInstalled());
+    ASSERT_TRUE(At96Dpi(Form));
+    const int cell = 13;
     const std::vector<int> pitches = Differences(DisplayLineTops(Form.Memo1));
     ASSERT_EQ(pitches.size(), 2U);
     EXPECT_GT(pitches[0], cell) << "the snowman's line was not let grow";
@@ -321,7 +330,7 @@ TEST_F(FormTest, TheLogsPitchGrowsForATallerCharacterAndFollowsTheFont) {
     larger.setPixelSize(20);
     Form.Memo1->setFont(larger);
     window.AppendLines(TControl::Memo1, {"Ціна - 123 456 789,00 грн.", "z"});
-    const int largerCell = QFontMetrics(larger).height();
+    const int largerCell = 24;
     ASSERT_NE(largerCell, QFontMetrics(larger).lineSpacing()) << "the face's own spacing would pass for the cell";
     std::vector<int> largerPitches = Differences(DisplayLineTops(Form.Memo1));
     ASSERT_GE(largerPitches.size(), 5U) << "the price did not wrap";
@@ -376,12 +385,17 @@ int InkPixels(const QImage& image) {
     return ink;
 }
 
+// A grab without its outer edge pixels (logical pixels, of any device pixel ratio).
+QImage Inside(const QImage& image, int edge) {
+    const int device = qRound(edge * image.devicePixelRatio());
+    return image.copy(image.rect().adjusted(device, device, -device, -device));
+}
+
 // At every density each caption is drawn whole: a label holds all the ink the same
 // label draws in a box twice as tall (as wide, so that it wraps alike), and a
 // button's caption the ink of the same button twice as tall (within 3 %: centred
-// anew, its edges are anti-aliased anew). Nothing is cut off. Not the heading: by the design its box (25
-// px at 96 dpi) is a pixel short of its two lines (26 px), on Windows too, and the
-// last row of its descenders is cut at every density.
+// anew, its edges are anti-aliased anew). Nothing is cut off, the heading's
+// descenders included (regression: its box was a pixel short of its two lines).
 TEST_F(FormTest, EveryCaptionIsDrawnWhole) {
     const int density = Form.logicalDpiY();
     const auto expectWhole = [&](TLabel* label, const char* name) {
@@ -396,15 +410,15 @@ TEST_F(FormTest, EveryCaptionIsDrawnWhole) {
         EXPECT_GT(shown, 0) << name;
         EXPECT_EQ(shown, InkPixels(free.grab().toImage())) << name << " is cut at " << density << " dpi";
     };
+    expectWhole(Form.Label1, "the heading");
     expectWhole(Form.LabeledEdit1->EditLabel(), "the price label");
     expectWhole(Form.LabeledEdit2->EditLabel(), "the quantity label");
     for (QPushButton* button : {static_cast<QPushButton*>(Form.Button1), static_cast<QPushButton*>(Form.Button2)}) {
         QPushButton free(button->text(), &Form);
         free.setFont(button->font());
         free.setGeometry(0, 0, button->width(), 2 * button->height());
-        const QRect inside = button->rect().adjusted(3, 3, -3, -3);
-        const int shown = InkPixels(button->grab().toImage().copy(inside));
-        const int whole = InkPixels(free.grab().toImage().copy(free.rect().adjusted(3, 3, -3, -3)));
+        const int shown = InkPixels(Inside(button->grab().toImage(), 3));
+        const int whole = InkPixels(Inside(free.grab().toImage(), 3));
         EXPECT_GT(shown, 0) << button->text().toStdString();
         EXPECT_NEAR(shown, whole, whole * 0.03) << button->text().toStdString() << " is cut at " << density << " dpi";
     }

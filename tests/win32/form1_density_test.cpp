@@ -171,8 +171,8 @@ HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, 
 // bottom: a label holds all the ink the same label draws in a box twice as tall (and
 // as wide, so that it wraps alike; an anti-aliased fringe past the last glyph's
 // advance, which Wine draws at 120 dpi, is cut in both), and a button's caption the
-// ink of the same button twice as tall, within 3 %, as it is centred anew. Not the
-// heading, whose designed box is a pixel short of its two lines.
+// ink of the same button twice as tall, within 3 %, as it is centred anew. The
+// heading too (regression: its box was a pixel short of its two lines).
 TEST(Form1Win32Density, EveryCaptionIsDrawnWhole) {
     const int density = ScreenDensity();
     TForm1 form(Example);
@@ -191,7 +191,8 @@ TEST(Form1Win32Density, EveryCaptionIsDrawnWhole) {
         EXPECT_EQ(shown, InkPixels(free)) << name << " is cut at " << density << " dpi";
         DestroyWindow(free);
     };
-    // The field labels and the buttons while enabled, in the window-text colour.
+    // The heading, the field labels and the buttons while enabled, in the window-text colour.
+    expectWhole("the heading", form.ControlHandle(TControl::Label1), TTextAlignment::Centre, true, {});
     expectWhole("the price label", form.FieldLabelHandle(TControl::LabeledEdit1), TTextAlignment::Left, false, {});
     expectWhole("the quantity label", form.FieldLabelHandle(TControl::LabeledEdit2), TTextAlignment::Left, false, {});
     for (const TControl name : {TControl::Button1, TControl::Button2}) {

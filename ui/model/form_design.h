@@ -69,7 +69,7 @@ inline constexpr TWindowDesign Form1Design = {
 inline constexpr std::array<TControlDesign, 8> Form1Controls = {{
     {TControl::Image1, "Image1", TControlKind::Picture, {8, 8, 105, 105}, "", "", TFontRole::Window,
      TTextAlignment::Left, false, std::nullopt, "Ноутбук із синьо-жовтою емблемою на екрані"},
-    {TControl::Label1, "Label1", TControlKind::Label, {128, 8, 137, 25}, "Розрахунок вартості проданих товарів:", "",
+    {TControl::Label1, "Label1", TControlKind::Label, {128, 8, 137, 26}, "Розрахунок вартості проданих товарів:", "",
      TFontRole::Window, TTextAlignment::Centre, true, std::nullopt, ""},
     {TControl::Label2, "Label2", TControlKind::Label, {8, 168, 257, 65}, "", "", TFontRole::Total,
      TTextAlignment::Centre, true, std::nullopt, "Загальна сума"},

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/qt/window_fonts.h"
 
@@ -88,6 +89,22 @@ void WrapParagraph(std::vector<TCaptionLine>& lines, const TParagraph& paragraph
     }
 }
 
+// On a scaled screen the font is drawn at the scaled size, whose Windows cell is a
+// little taller than the scaled cell of the unscaled size (13 px at 11 px is 26 at
+// twice, but the 22-px font's is 27): the last line's descenders would reach a
+// device pixel past the box. By how much, in the painter's units, to lift the text.
+qreal DescentOverflow(const QPainter& painter, const QRect& box, const TWindowsLine& cell, int lineCount) {
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    if (ratio <= 1.0 || lineCount == 0 || painter.font().pixelSize() <= 0) return 0;
+    QFont scaled = painter.font();
+    scaled.setPixelSize(qRound(painter.font().pixelSize() * ratio));
+    const TWindowsLine deviceCell = WindowsLineOf(scaled);
+    const qreal lastBaseline = (box.top() + (lineCount - 1) * cell.Height + cell.Ascent) * ratio;
+    const qreal lastBottom = lastBaseline + (deviceCell.Height - deviceCell.Ascent);
+    const qreal boxBottom = (box.top() + box.height()) * ratio;
+    return std::max<qreal>(0, std::ceil(lastBottom - boxBottom)) / ratio;
+}
+
 }  // namespace
 
 std::vector<TCaptionLine> LayoutCaption(const QString& caption, const QFontMetrics& metrics, int width,
@@ -113,20 +130,23 @@ void DrawCaption(QPainter& painter, const QRect& box, const QString& caption, Qt
                  bool wordWrap, const QColor& colour) {
     const QFontMetrics metrics(painter.font());
     const TWindowsLine cell = WindowsLineOf(painter.font());
+    const std::vector<TCaptionLine> lines = LayoutCaption(caption, metrics, box.width(), wordWrap);
+    const qreal lift = DescentOverflow(painter, box, cell, static_cast<int>(lines.size()));
     painter.setPen(colour);
     int top = box.top();
-    for (const TCaptionLine& line : LayoutCaption(caption, metrics, box.width(), wordWrap)) {
+    for (const TCaptionLine& line : lines) {
         int left = box.left();
         if (alignment & Qt::AlignHCenter) left += (box.width() - CaptionLineWidth(line.Text, metrics)) / 2;
         const int baseline = top + cell.Ascent;
 
-        LaySegments(line.Text, metrics,
-                    [&](const QString& segment, int x) { painter.drawText(left + x, baseline, segment); });
+        LaySegments(line.Text, metrics, [&](const QString& segment, int x) {
+            painter.drawText(QPointF(left + x, baseline - lift), segment);
+        });
         for (const int position : line.Underlined) {
             if (line.Text[position] == u'\t') continue;
             const int from = left + CaptionLineWidth(line.Text.left(position), metrics);
-            painter.fillRect(from, baseline + metrics.underlinePos(),
-                             metrics.horizontalAdvance(line.Text[position]), std::max(1, metrics.lineWidth()),
+            painter.fillRect(QRectF(from, baseline + metrics.underlinePos() - lift,
+                                    metrics.horizontalAdvance(line.Text[position]), std::max(1, metrics.lineWidth())),
                              colour);
         }
         top += cell.Height;

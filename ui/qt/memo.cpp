@@ -5,6 +5,7 @@
 
 #include "ui/model/log_insertion.h"
 #include "ui/qt/visible_frame.h"
+#include "ui/qt/window_fonts.h"
 
 TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
@@ -21,11 +22,13 @@ void TMemo::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) KeepLinesOneCellApart();
 }
 
-// Each new line takes the format of the line it is made from, so all lines have it.
-// (A line with a character taller than the cell, from another face, grows.)
+// Lines one cell M apart, as Windows spaces them: Qt's own line height is shorter
+// above 96 dpi (17 px at 144 dpi, where M is 21). Each new line takes the format of
+// the line it is made from, so all lines have it. (A line with a character taller
+// than the cell, from another face, grows.)
 void TMemo::KeepLinesOneCellApart() {
     QTextBlockFormat pitch;
-    pitch.setLineHeight(QFontMetrics(font()).height(), QTextBlockFormat::MinimumHeight);
+    pitch.setLineHeight(WindowsLineOf(font()).Height, QTextBlockFormat::MinimumHeight);
     const bool undo = document()->isUndoRedoEnabled();
     document()->setUndoRedoEnabled(false);
     QTextCursor all(document());
