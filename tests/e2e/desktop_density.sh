@@ -1,19 +1,22 @@
 #!/bin/bash
-# The real program at the density a desktop sets, as GNOME and KDE set it for 150 %,
-# 200 % and 300 %: Xft.dpi in the display's X resources, nothing in the environment.
-# Measured from outside, in a display with openbox: the client size the window
-# manager has, which is the density table's, and, after four goods and the total,
-# the total caption's two lines drawn whole in Label2's box on a screenshot. On a
-# Wayland output of scale 2 the window draws itself crisp at that scale: the
-# protocol log shows set_buffer_scale(2) and buffers of 816 x 564 (the 96-dpi window
-# and Qt's frame at twice its size), so the compositor does not stretch it.
+# The real program under every way a Linux desktop scales Qt: Xft.dpi in the X
+# resources (as GNOME and KDE set it for 150 %, 200 % and 300 %), QT_FONT_DPI,
+# QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS alone and with Xft.dpi (as KDE sets
+# both). Each gives the density table's row for its density, or the 96 dpi row
+# scaled by Qt: never a window smaller than at 100 %. Measured from outside, in a
+# display with openbox: the client size the window manager has; after four goods and
+# the total, on a screenshot, the total's two lines whole in Label2's box and the
+# log's twelve lines in twelve display lines (none wraps, as at 96 dpi). On Wayland
+# outputs of scale 1, 2 and 3 the window draws itself at the output's scale: the
+# protocol log shows set_buffer_scale and buffers of that many times the 96 dpi
+# window and Qt's frame, so the compositor does not stretch it.
 #
 # Usage: desktop_density.sh PROGRAM
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 if [ "${1:-}" != --in-display ]; then
     [ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 2; }
-    exec timeout 200 bash "$here/with_display.sh" 1600x1200x24 bash "$0" --in-display "$(realpath "$1")"
+    exec timeout 420 bash "$here/with_display.sh" 1600x1200x24 bash "$0" --in-display "$(realpath "$1")"
 fi
 program=$2
 export LC_ALL=uk_UA.UTF-8
@@ -27,52 +30,103 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v xrdb >/dev/null || fail "xrdb is missing, so no density can be set"
 start_openbox || exit 1
 
-# Density, the client, and Label2's box (left top width height): the table's rows.
-rows=(
-    "144 649x402 13 271 415 105"
-    "192 835x517 17 349 533 135"
-    "288 1237x766 25 517 790 200"
+# The density table's rows: density, the client, Label2's box and the log pane's box
+# (left top width height), and M.
+declare -A truth=(
+    [96]="402x249 8 168 257 65 280 4 113 229 13"
+    [144]="649x402 13 271 415 105 452 6 183 370 21"
+    [192]="835x517 17 349 533 135 582 8 234 476 27"
+    [288]="1237x766 25 517 790 200 862 12 347 705 40"
 )
-for row in "${rows[@]}"; do
-    read -r density client left top width height <<<"$row"
-    echo "Xft.dpi: $density" | xrdb -override
-    "$program" 2>"$work/err" &
+# Each way a desktop scales Qt: a name, Xft.dpi (- for none), the environment (- for
+# none), then the row it must give and the ratio Qt scales it by.
+settings=(
+    "Xft.dpi-144|144|-|144|1"
+    "Xft.dpi-192|192|-|192|1"
+    "Xft.dpi-288|288|-|288|1"
+    "QT_FONT_DPI-144|-|QT_FONT_DPI=144|144|1"
+    "QT_SCALE_FACTOR-2|-|QT_SCALE_FACTOR=2|96|2"
+    "QT_SCALE_FACTOR-1.5|-|QT_SCALE_FACTOR=1.5|96|1.5"
+    "QT_SCREEN_SCALE_FACTORS-1.5|-|QT_SCREEN_SCALE_FACTORS=1.5|96|1.5"
+    "QT_SCREEN_SCALE_FACTORS-2|-|QT_SCREEN_SCALE_FACTORS=2|96|2"
+    "Xft.dpi-144,QT_SCREEN_SCALE_FACTORS-1.5|144|QT_SCREEN_SCALE_FACTORS=1.5|96|1.5"
+    "Xft.dpi-192,QT_SCREEN_SCALE_FACTORS-2|192|QT_SCREEN_SCALE_FACTORS=2|96|2"
+)
+# A box scaled by the ratio, its edges rounded inwards: "left top width height".
+scaled_box() { awk -v r="$1" -v l="$2" -v t="$3" -v w="$4" -v h="$5" 'function c(x) { return x == int(x) ? x : int(x) + 1 }
+    BEGIN { L = c(l * r); T = c(t * r); print L, T, int((l + w) * r) - L, int((t + h) * r) - T }'; }
+for setting in "${settings[@]}"; do
+    IFS='|' read -r name xft environment density ratio <<<"$setting"
+    read -r client tl tt tw th ml mt mw mh cell <<<"${truth[$density]}"
+    read -r width height <<<"$(awk -v r="$ratio" -v c="$client" 'BEGIN { split(c, e, "x"); print e[1] * r, e[2] * r }')"
+    read -r left top box_width box_height <<<"$(scaled_box "$ratio" "$tl" "$tt" "$tw" "$th")"
+    # The log pane within its frame and margins.
+    read -r log_left log_top log_width log_height <<<"$(scaled_box "$ratio" $((ml + 3)) $((mt + 3)) $((mw - 6)) $((mh - 6)))"
+    if [ "$xft" = - ]; then xrdb -remove; else echo "Xft.dpi: $xft" | xrdb -override; fi
+    [ "$environment" = - ] && environment=SALES_NO_SETTING=1
+    env "$environment" "$program" 2>"$work/err" &
     app=$!
     watch_program "$app"
-    wait_until window_named '^К-07$' || fail "$density dpi: no window: $(cat "$work/err")"
+    wait_until window_named '^К-07$' || fail "$name: no window: $(cat "$work/err")"
     window=$(window_named '^К-07$' | head -n 1)
-    wait_until is_active "$window" || fail "$density dpi: the window did not become active"
-    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
-    [ "$geometry" = "$client" ] || fail "$density dpi: the client is $geometry, not $client"
+    wait_until is_active "$window" || fail "$name: the window did not become active"
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+    read -r shown_width shown_height <<<"$geometry"
+    # Qt rounds a fractionally scaled window's edges, not its size: a pixel either way.
+    awk -v a="$shown_width" -v b="$shown_height" -v w="$width" -v h="$height" \
+        'BEGIN { exit !((a - w) ^ 2 <= 1 && (b - h) ^ 2 <= 1) }' ||
+        fail "$name: the client is ${shown_width}x$shown_height, not the $density dpi row's $client times $ratio"
     enter_four_goods_and_total
     # Two lines in the box, and no ink on its last row: nothing cut off below.
     whole_total() {
         import -window "$window" "$work/client.png" &&
-            [ "$(/usr/bin/python3 "$here/ink_baselines.py" "$work/client.png" "$left" "$top" "$width" "$height" |
+            [ "$(/usr/bin/python3 "$here/ink_baselines.py" "$work/client.png" "$left" "$top" "$box_width" "$box_height" |
                 wc -w)" -eq 2 ] &&
-            [ -z "$(/usr/bin/python3 "$here/ink_baselines.py" "$work/client.png" "$left" $((top + height - 1)) \
-                "$width" 1)" ]
+            [ -z "$(/usr/bin/python3 "$here/ink_baselines.py" "$work/client.png" "$left" $((top + box_height - 1)) \
+                "$box_width" 1)" ]
     }
-    wait_until whole_total || fail "$density dpi: the total is not two whole lines in its box"
+    wait_until whole_total || fail "$name: the total is not two whole lines in its box"
+    # The twelve logged lines take twelve display lines, as at 96 dpi: none wraps.
+    read -r first last <<<"$(/usr/bin/python3 "$here/ink_baselines.py" --extent "$work/client.png" \
+        "$log_left" "$log_top" "$log_width" "$log_height")"
+    lines=$(awk -v f="$first" -v l="$last" -v p="$cell" -v r="$ratio" 'BEGIN { print int((l - f) / (p * r)) + 1 }')
+    [ "$lines" -eq 12 ] || fail "$name: the log's twelve lines take $lines display lines (ink from row $first to $last)"
     end_own "$app"
-    wait_until has_ended "$app" || fail "$density dpi: the program did not end"
+    wait_until has_ended "$app" || fail "$name: the program did not end"
     wait "$app" 2>/dev/null || true
     app=
-    echo "$density dpi: client $client, the total whole"
+    echo "$name: client ${shown_width}x$shown_height (the $density dpi row times $ratio), the total whole, the log unwrapped"
 done
+xrdb -remove
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-watch_program ""
-weston --backend=headless-backend.so --socket=wayland-scaled --idle-time=0 --scale=2 >"$work/weston.log" 2>&1 &
-compositor=$!
-wait_until test -S "$XDG_RUNTIME_DIR/wayland-scaled" || fail "weston did not start: $(cat "$work/weston.log")"
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" WAYLAND_DISPLAY=wayland-scaled QT_QPA_PLATFORM=wayland \
-    WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
-app=$!
-watch_program "$app"
-crisp() { grep -q 'set_buffer_scale(2)' "$work/protocol.log" && grep -q 'create_buffer(.*, 816, 564,' "$work/protocol.log"; }
-wait_until crisp || fail "Wayland at scale 2: $(grep -o 'set_buffer_scale([0-9]*)\|create_buffer([^)]*)' "$work/protocol.log" | sort -u)"
-end_own "$app"
-wait_until has_ended "$app" || fail "the Wayland run did not end"
-echo "Wayland at scale 2: set_buffer_scale(2), a buffer of 816 x 564"
-echo "PASS: the desktop's density, 150 % to 300 %, gives the table's window and the whole total; crisp at Wayland's scale 2"
+# Wayland outputs of scale 1, 2 and 3: the 96 dpi window and Qt's frame (408 x 282)
+# drawn at the output's scale, in buffers of that many times its size, never stretched.
+for scale in 1 2 3; do
+    watch_program ""
+    weston --backend=headless-backend.so --socket="wayland-$scale" --idle-time=0 --scale="$scale" \
+        >"$work/weston-$scale.log" 2>&1 &
+    compositor=$!
+    wait_until test -S "$XDG_RUNTIME_DIR/wayland-$scale" || fail "weston did not start: $(cat "$work/weston-$scale.log")"
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" WAYLAND_DISPLAY="wayland-$scale" QT_QPA_PLATFORM=wayland \
+        WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
+    app=$!
+    watch_program "$app"
+    buffer="$((408 * scale)), $((282 * scale)),"
+    crisp() {
+        { [ "$scale" -eq 1 ] || grep -q "set_buffer_scale($scale)" "$work/protocol.log"; } &&
+            grep -q "create_buffer(.*, $buffer" "$work/protocol.log"
+    }
+    wait_until crisp ||
+        fail "Wayland at scale $scale: $(grep -o 'set_buffer_scale([0-9]*)\|create_buffer([^)]*)' "$work/protocol.log" | sort -u)"
+    if grep -o 'create_buffer([^)]*)' "$work/protocol.log" | grep -v -q "$buffer"; then
+        fail "Wayland at scale $scale: another buffer: $(grep -o 'create_buffer([^)]*)' "$work/protocol.log" | sort -u)"
+    fi
+    end_own "$app"
+    wait_until has_ended "$app" || fail "the Wayland run at scale $scale did not end"
+    app=
+    end_own "$compositor"
+    compositor=
+    echo "Wayland at scale $scale: buffers of $((408 * scale)) x $((282 * scale))"
+done
+echo "PASS: every way of scaling gives the table's window or the 96 dpi one scaled, the total whole, the log unwrapped"

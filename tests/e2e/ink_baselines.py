@@ -7,11 +7,15 @@ depend on whether the line has capitals. Ink is any pixel other than the box's
 commonest colour.
 
 Usage: ink_baselines.py PICTURE.png LEFT TOP WIDTH HEIGHT
+       ink_baselines.py --extent PICTURE.png LEFT TOP WIDTH HEIGHT   the first and last inked rows
 """
 import subprocess
 import sys
 from collections import Counter
 
+extent = sys.argv[1] == "--extent"
+if extent:
+    del sys.argv[1]
 path, (left, top, width, height) = sys.argv[1], map(int, sys.argv[2:6])
 size = subprocess.run(["identify", "-format", "%w", path], capture_output=True, text=True, check=True)
 stride = int(size.stdout)
@@ -20,6 +24,11 @@ rows = [[tuple(data[3 * (y * stride + x):3 * (y * stride + x) + 3]) for x in ran
         for y in range(top, top + height)]
 ground = Counter(pixel for row in rows for pixel in row).most_common(1)[0][0]
 ink = [sum(1 for pixel in row if pixel != ground) for row in rows]
+if extent:
+    inked = [top + y for y, count in enumerate(ink) if count]
+    if inked:
+        print(inked[0], inked[-1])
+    sys.exit(0)
 run = []
 for y, count in enumerate(ink + [0]):
     if count:

@@ -20,6 +20,11 @@ const TBox& TFittedLayout::Box(TControl control) const {
     throw std::invalid_argument("no such control");
 }
 
+int LayoutDensity(int logicalDensity, double devicePixelRatio) {
+    if (devicePixelRatio > 1.0 && logicalDensity < Form1Design.Density) return Form1Design.Density;
+    return logicalDensity;
+}
+
 int WindowFontHeight(int density) {
     const TWindowDesign& design = Form1Design;
     if (density == design.Density) return design.WindowFont.CharacterHeight;

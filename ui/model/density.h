@@ -44,6 +44,15 @@ int WindowsCellHeight(const TFaceMetrics& face, int characterHeight);
 // Its ascent: where Windows puts the baseline in a line of text, from the line's top.
 int WindowsAscent(const TFaceMetrics& face, int characterHeight);
 
+// The density to fit the window to, from the screen's logical density and the ratio
+// by which the toolkit itself scales the window. Where it scales (a ratio above 1),
+// a logical density below the design's only undoes that scale (Qt divides it by
+// QT_SCREEN_SCALE_FACTORS' factor), so the design's stands: the window is the 96
+// dpi one scaled, never smaller than unscaled.
+//   LayoutDensity(144, 1.0) -> 144    LayoutDensity(72, 1.0) -> 72 (a screen of 75 %)
+//   LayoutDensity(64, 1.5) -> 96      LayoutDensity(96, 2.0) -> 96    LayoutDensity(144, 1.5) -> 144
+int LayoutDensity(int logicalDensity, double devicePixelRatio);
+
 // Step one: the window font's character height at the density (pixels per inch, vertical).
 int WindowFontHeight(int density);
 

@@ -86,7 +86,7 @@ TForm1::TForm1(const TRegionalSettings& settings) : SalesLedger(settings) {
 
 // The window font follows the screen's density, then the layout the font's "0".
 void TForm1::CreateControls(const TRegionalSettings& settings) {
-    const int density = logicalDpiY();
+    const int density = LayoutDensity(logicalDpiY(), devicePixelRatioF());
     const QFont windowFont = WindowFont(WindowFontHeight(density));
     setFont(windowFont);
     const TFittedLayout layout = FitToDensity(density, WindowsLineOf(font()).Height);
