@@ -19,7 +19,8 @@ QUANTITY_FIELD_INSIDE = (187, 75, 75, 15)
 BUTTON1_INSIDE = (122, 102, 140, 19)  # inside the button's frame
 BUTTON2_INSIDE = (11, 133, 251, 19)
 FRAMED = (("the price field", (187, 45, 81, 21)), ("the quantity field", (184, 72, 81, 21)),
-          ("the log pane", (280, 4, 113, 229)))
+          ("the log pane", (280, 4, 113, 229)), ("the enter button", (119, 99, 146, 25)),
+          ("the total button", (8, 130, 257, 25)))
 BARE_FORM = (8, 236, 257, 10)  # below the total caption: nothing but the form
 MAROON = (128, 0, 0)
 
@@ -78,6 +79,15 @@ for name, box in (("the disabled heading", HEADING), ("the disabled price label"
                   ("the total button", BUTTON2_INSIDE)):
     colour, ground = ink(region(image, box))
     checks.append((name, colour, ground, 3.0))
+# A disabled label looks like its disabled field: its text in the same colour, a
+# channel or two of anti-aliasing aside (not the design's grey where the palette's
+# disabled colour is another, as a high-contrast scheme's green).
+for label, field in (("the disabled price label", "the disabled price text"),
+                     ("the disabled quantity label", "the disabled quantity text")):
+    (_, label_ink, _, _), = [c for c in checks if c[0] == label]
+    (_, field_ink, _, _), = [c for c in checks if c[0] == field]
+    if max(abs(a - b) for a, b in zip(label_ink, field_ink)) > 24:
+        failures.append(f"{label} is {label_ink}, unlike its field's {field_ink}")
 for name, colour, ground, minimum in checks:
     measured = ratio(colour, ground)
     print(f"{look}: {name} {colour} on {ground}: {measured:.2f}:1")
@@ -88,14 +98,15 @@ if ratio(MAROON, total_ground) >= 4.5 and total != MAROON:
 for name, box in (("the heading", HEADING), ("the total caption", TOTAL), ("the price label", PRICE_LABEL)):
     if background(region(image, box)) != form:
         failures.append(f"{name}'s box is {background(region(image, box))}, not the form's {form}")
-# A frame that can be seen: the control's outer two pixels against the form around it.
+# The edge of a control reads at 3:1 (WCAG 2.1's 1.4.11): somewhere on each of its
+# four sides, in its outer two pixels, a pixel that contrasts with the form that much.
 for name, (left, top, width, height) in FRAMED:
-    edge = region(image, (left, top, width, 2)) + region(image, (left, top + height - 2, width, 2))
-    edge += region(image, (left, top, 2, height)) + region(image, (left + width - 2, top, 2, height))
-    seen = max(ratio(p, form) for p in edge)
+    sides = (region(image, (left, top, width, 2)), region(image, (left, top + height - 2, width, 2)),
+             region(image, (left, top, 2, height)), region(image, (left + width - 2, top, 2, height)))
+    seen = min(max(ratio(p, form) for p in side) for side in sides)
     print(f"{look}: {name}'s frame at {seen:.2f}:1 against the form")
-    if seen < 1.5:
-        failures.append(f"{name}'s frame is {seen:.2f}:1 against the form, not seen")
+    if seen < 3.0:
+        failures.append(f"{name}'s frame is {seen:.2f}:1 against the form, under 3:1")
 for failure in failures:
     print(f"FAIL ({look}): {failure}", file=sys.stderr)
 sys.exit(1 if failures else 0)

@@ -36,7 +36,7 @@ TEST(FitToDensity, FollowsAnotherFacesCell) {
     EXPECT_EQ(layout.Client, (TExtent{433, 268}));
     EXPECT_EQ(layout.TotalFontPoints, 11);
     EXPECT_EQ(layout.TotalFontHeight, 15);
-    const std::array<TBox, 8> boxes = {{{9, 9, 113, 113}, {138, 9, 147, 27}, {9, 181, 276, 70}, {201, 48, 88, 22},
+    const std::array<TBox, 8> boxes = {{{9, 9, 113, 113}, {138, 9, 147, 28}, {9, 181, 276, 70}, {201, 48, 88, 22},
                                         {198, 78, 87, 22}, {128, 107, 157, 27}, {9, 140, 276, 27}, {302, 4, 121, 247}}};
     for (std::size_t at = 0; at < boxes.size(); ++at) EXPECT_EQ(layout.Boxes[at], boxes[at]) << Form1Controls[at].Identifier;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ui/model/focus_rules.h"
+#include "ui/qt/visible_frame.h"
 
 namespace {
 
@@ -41,4 +42,9 @@ void TButton::keyPressEvent(QKeyEvent* event) {
         break;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    KeepFrameVisible(*this);
 }

@@ -1,5 +1,5 @@
 // A push button that Enter presses too and arrow keys leave, by the window
-// model's focus rules; never a default button.
+// model's focus rules; never a default button; its outline kept visible.
 #pragma once
 
 #include <QPushButton>
@@ -10,4 +10,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -49,7 +49,9 @@ void TLabel::paintEvent(QPaintEvent*) {
         DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping, palette().color(QPalette::WindowText));
         return;
     }
-    const QColor ink = QtColour(ReadableColour(ModelColour(palette().color(QPalette::Active, QPalette::Dark)),
+    // The palette's disabled text, as the disabled fields and buttons have it (a
+    // high-contrast scheme's own colour), made readable on the face.
+    const QColor ink = QtColour(ReadableColour(ModelColour(palette().color(QPalette::Disabled, QPalette::WindowText)),
                                                ModelColour(background), DrawnDisabledTextContrast));
     const QColor highlight = palette().color(QPalette::Active, QPalette::Light);
     if (EngravingShows(ModelColour(highlight), ModelColour(background), ModelColour(ink))) {

@@ -7,8 +7,7 @@
 
 namespace {
 
-// Below this the style's frame can hardly be told from the face.
-constexpr double SeenFrameContrast = 1.5;
+// A control's edge must read at 3:1 against what surrounds it (WCAG 2.1's 1.4.11).
 constexpr double ControlEdgeContrast = 3.0;
 
 }  // namespace
@@ -16,7 +15,7 @@ constexpr double ControlEdgeContrast = 3.0;
 void KeepFrameVisible(QWidget& control) {
     const QWidget* form = control.parentWidget() != nullptr ? control.parentWidget() : &control;
     const QColor face = form->palette().color(QPalette::Window);
-    if (ContrastRatio(ModelColour(face.darker(140)), ModelColour(face)) >= SeenFrameContrast) return;
+    if (ContrastRatio(ModelColour(face.darker(140)), ModelColour(face)) >= ControlEdgeContrast) return;
     const QColor edge = QtColour(ReadableColour(ModelColour(control.palette().color(QPalette::Active, QPalette::Mid)),
                                                 ModelColour(face), ControlEdgeContrast));
     QPainter painter(&control);

@@ -1,12 +1,12 @@
-// An entry field's or the log pane's frame kept visible on every look. The style
-// draws it a shade darker than the window's face (Fusion's outline), which on a
-// dark face hardly shows (1.2:1 on GTK's Adwaita dark) and on a black
-// high-contrast face is black as well; there the control draws a 1-px frame of its
-// own over the style's, in the palette's mid colour made readable on the face (3:1,
-// as a control's edge must). On a light face nothing is drawn.
+// A control's edge kept visible on every look: an entry field's or the log pane's
+// frame, a button's outline. The style draws it a shade darker than the window's
+// face (Fusion's outline), which reads only 2.0:1 on Qt's light face, 1.2:1 on
+// GTK's Adwaita dark and not at all on a black high-contrast face. Unless that
+// shade reaches 3:1 (as a control's edge must), the control draws a 1-px frame of
+// its own over the style's, in the palette's mid colour made readable on the face.
 //
-//   face {240, 240, 240}: the style's frame {171, 171, 171} shows (2.0:1) -> nothing drawn
-//   face {0, 0, 0}:       the style's frame is black too                  -> a frame of its own
+//   face {0, 0, 0}:       the style's frame is black too           -> a frame of its own
+//   face {240, 240, 240}: the style's frame {171, 171, 171}, 2.0:1 -> a frame of its own, 3:1
 #pragma once
 
 #include <QWidget>
