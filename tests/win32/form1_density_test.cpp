@@ -106,6 +106,14 @@ TEST(Form1Win32Density, MovingToAMonitorOfAnotherDensityRefitsTheWindow) {
         GetWindowRect(form.WindowHandle(), &window);
         EXPECT_EQ(window.right - window.left, asked.cx) << truth->Name << ": not the suggested rectangle";
         EXPECT_EQ(window.bottom - window.top, asked.cy) << truth->Name;
+        // The frame Windows gives the table's client at that density (regression: the
+        // 96 dpi frame asked for any density). Wine draws the frame at the system's
+        // density whatever the window's, so there the client is not measured.
+        RECT frame = {0, 0, truth->Client.Width, truth->Client.Height};
+        ASSERT_TRUE(AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongW(form.WindowHandle(), GWL_STYLE)),
+                                             FALSE, 0, static_cast<UINT>(truth->Density)));
+        EXPECT_EQ(asked.cx, frame.right - frame.left) << truth->Name << ": not the frame for the table's client";
+        EXPECT_EQ(asked.cy, frame.bottom - frame.top) << truth->Name;
         EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Button1)), truth->WindowFontHeight) << truth->Name;
         EXPECT_EQ(FontHeight(form.ControlHandle(TControl::Label2)), truth->TotalHeight) << truth->Name;
         for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
@@ -121,6 +129,82 @@ TEST(Form1Win32Density, MovingToAMonitorOfAnotherDensityRefitsTheWindow) {
         GetWindowRect(form.ControlHandle(TControl::LabeledEdit1), &field);
         EXPECT_EQ(label.right, field.left - 3) << truth->Name;
         EXPECT_EQ(label.bottom - label.top, truth->CellHeight) << truth->Name;
+    }
+}
+
+// Every message waiting for this thread's windows handled, their paints included.
+void HandleWaitingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+// The window's client pixels as they stand on its surface, nothing asked to paint.
+std::vector<COLORREF> ClientPixels(HWND window, const TExtent& client) {
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), client.Width, -client.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(memory, picture);
+    BitBlt(memory, 0, 0, client.Width, client.Height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const COLORREF*>(bits);
+    std::vector<COLORREF> pixels(first, first + static_cast<std::ptrdiff_t>(client.Width) * client.Height);
+    SelectObject(memory, previous);
+    DeleteObject(picture);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return pixels;
+}
+
+// The example's four goods, the total shown: the log, the total and every control but
+// the log disabled.
+void EnterTheExample(TForm1& form) {
+    for (const auto& [price, quantity] : {std::pair{L"12,5", L"2"}, {L"3", L"10"}, {L"7,25", L"4"}, {L"1500", L"1"}}) {
+        Enter(form, price, quantity);
+    }
+    Click(form, TControl::Button2);
+}
+
+void MoveToDensity(TForm1& form, int density) {
+    SIZE asked{};
+    SendMessageW(form.WindowHandle(), WM_GETDPISCALEDSIZE, static_cast<WPARAM>(density), reinterpret_cast<LPARAM>(&asked));
+    RECT window;
+    GetWindowRect(form.WindowHandle(), &window);
+    const RECT suggested = {window.left, window.top, window.left + asked.cx, window.top + asked.cy};
+    SendMessageW(form.WindowHandle(), WM_DPICHANGED, MAKEWPARAM(density, density), reinterpret_cast<LPARAM>(&suggested));
+}
+
+// A window moved to a monitor of another density looks as one that started there: the
+// whole window is painted anew, nothing of the old density's paint is left. Moved
+// 96 -> 120 -> 144 -> 192 -> 288 -> 96 with goods, the total and disabled controls
+// shown, it is pixel for pixel a window fitted to each density before it was first
+// painted. Regression: the old picture and captions stayed over the new ones.
+TEST(Form1Win32Density, AMovedWindowIsPaintedAsOneStartedAtTheNewDensity) {
+    TForm1 moved(Example);
+    ShowWindow(moved.WindowHandle(), SW_SHOWNORMAL);
+    EnterTheExample(moved);
+    HandleWaitingMessages();
+    std::vector<const TDensityTruth*> route;
+    for (const TDensityTruth& row : TahomaDensityTruth()) {
+        if (row.Density != ScreenDensity()) route.push_back(&row);
+    }
+    route.push_back(DensityTruthAt(ScreenDensity()));
+    for (const TDensityTruth* truth : route) {
+        MoveToDensity(moved, truth->Density);
+        HandleWaitingMessages();
+
+        TForm1 started(Example);
+        MoveToDensity(started, truth->Density);
+        ShowWindow(started.WindowHandle(), SW_SHOWNORMAL);
+        EnterTheExample(started);
+        HandleWaitingMessages();
+        const std::vector<COLORREF> expected = ClientPixels(started.WindowHandle(), truth->Client);
+        const std::vector<COLORREF> shown = ClientPixels(moved.WindowHandle(), truth->Client);
+        std::size_t differing = 0;
+        for (std::size_t at = 0; at < shown.size(); ++at) if (shown[at] != expected[at]) ++differing;
+        EXPECT_EQ(differing, 0u) << truth->Name << ": pixels unlike a window started there";
     }
 }
 
