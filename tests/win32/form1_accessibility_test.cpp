@@ -134,21 +134,23 @@ struct TSeenEvent {
 };
 std::vector<TSeenEvent> SeenEvents;
 
+// Taken in the order raised: reading another process's object waits for its answer,
+// and the hook is called for the next event meanwhile.
 void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
     if (event != EVENT_OBJECT_FOCUS && event != EVENT_OBJECT_LIVEREGIONCHANGED) return;
+    const std::size_t at = SeenEvents.size();
+    SeenEvents.push_back({event, window, L""});
     IAccessible* accessible = nullptr;
     VARIANT item;
     VariantInit(&item);
-    std::wstring name;
     if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible, &item))) {
         BSTR text = nullptr;
         if (SUCCEEDED(accessible->get_accName(item, &text)) && text != nullptr) {
-            name.assign(text, SysStringLen(text));
+            SeenEvents[at].Name.assign(text, SysStringLen(text));
             SysFreeString(text);
         }
         accessible->Release();
     }
-    SeenEvents.push_back({event, window, name});
 }
 
 // The events an action raises, once the hook has been given every one.
@@ -211,10 +213,16 @@ TEST(Form1Win32Accessibility, TheTotalIsAnnouncedOnceWhenShown) {
     for (const auto& [price, quantity] : {std::pair{L"12,5", L"2"}, {L"3", L"10"}, {L"7,25", L"4"}, {L"1500", L"1"}}) {
         Enter(form, price, quantity);
     }
-    const std::vector<TSeenEvent> live = LiveRegionEvents(EventsRaisedBy([&] { PressKey(form, VK_RETURN); }));
+    const std::vector<TSeenEvent> events = EventsRaisedBy([&] { PressKey(form, VK_RETURN); });
+    const std::vector<TSeenEvent> live = LiveRegionEvents(events);
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0].Window, form.ControlHandle(TControl::Label2));
     EXPECT_EQ(live[0].Name, L"Всього продано товарів\rна суму 1 584,00 грн.");
+    // Heard whole: the focus has gone to the window before it, and nothing comes after
+    // it (regression: the window's focus event came 1 ms after and cut it off).
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().Event, DWORD{EVENT_OBJECT_LIVEREGIONCHANGED}) << "an event after the total's announcement";
+    EXPECT_EQ(GetFocus(), form.WindowHandle());
 }
 
 // sales.exe itself, read from this process as a screen reader reads it: the fields
@@ -252,6 +260,68 @@ TEST(Form1Win32Accessibility, SalesExeIsReadTheSameFromAnotherProcess) {
         {L"Журнал продажів", ROLE_SYSTEM_TEXT},
     };
     EXPECT_EQ(read, expected);
+}
+
+// sales.exe itself, heard as a screen reader hears it, through a WinEvent hook on
+// its process: after the total button the total's announcement is the last event,
+// no focus event after it to cut it off.
+TEST(Form1Win32Accessibility, SalesExeAnnouncesTheTotalLastOfAll) {
+    std::wstring command = L"\"" + ProgramPath() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &process));
+    HWND main = nullptr;
+    for (int tries = 0; tries < 1200 && main == nullptr; ++tries) {
+        main = ShownWindowOfProcess(process.dwProcessId, L"TForm1");
+        if (main == nullptr) Sleep(50);
+    }
+    ASSERT_NE(main, nullptr) << "no main window";
+    std::vector<HWND> edits, buttons;
+    for (HWND child = GetWindow(main, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t kind[32] = {};
+        GetClassNameW(child, kind, 32);
+        if (std::wstring(kind) == L"Edit") edits.push_back(child);
+        if (std::wstring(kind) == L"Button") buttons.push_back(child);
+    }
+    ASSERT_EQ(edits.size(), 3u);
+    ASSERT_EQ(buttons.size(), 2u);
+    // Active, as the user has it when pressing the button.
+    // Active, its focus in the price field, as the user has it: the activation handled.
+    SetForegroundWindow(main);
+    const auto focusOfProgram = [&] {
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        return GetGUIThreadInfo(process.dwThreadId, &thread) && thread.hwndActive == main ? thread.hwndFocus : nullptr;
+    };
+    for (int tries = 0; tries < 1200 && focusOfProgram() != edits[0]; ++tries) Sleep(50);
+    ASSERT_EQ(focusOfProgram(), edits[0]) << "sales.exe never became active with the focus in the price field";
+    for (const auto& [price, quantity] : {std::pair{L"12,5", L"2"}, {L"3", L"10"}, {L"7,25", L"4"}, {L"1500", L"1"}}) {
+        SendMessageW(edits[0], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(price));
+        SendMessageW(edits[1], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(quantity));
+        SendMessageW(buttons[0], BM_CLICK, 0, 0);
+    }
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, RecordEvent,
+                                               process.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    SeenEvents.clear();
+    SendMessageW(buttons[1], BM_CLICK, 0, 0);
+    // The program's events are queued for this thread before it answers this.
+    SendMessageW(main, WM_NULL, 0, 0);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    UnhookWinEvent(hook);
+    const std::vector<TSeenEvent> events = SeenEvents;
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    WaitForSingleObject(process.hProcess, 60000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().Event, DWORD{EVENT_OBJECT_LIVEREGIONCHANGED}) << "an event after the total's announcement";
+    // In the user's own currency: this program reads its settings.
+    EXPECT_EQ(events.back().Name.rfind(L"Всього продано товарів\rна суму 1", 0), 0u);
+    ASSERT_EQ(LiveRegionEvents(events).size(), 1u);
 }
 
 }  // namespace

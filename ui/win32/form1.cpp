@@ -354,7 +354,15 @@ void TForm1::MoveFocus(TControl control) {
 void TForm1::Button1Click() {
     EntryLines.clear();
     SendMessageW(Window, EnterActionMessage(), 0, 0);
-    if (!EntryLines.empty()) SetLabelCaption(Announcer, EntryLines);
+    if (!EntryLines.empty()) {
+        SetLabelCaption(Announcer, EntryLines);
+        AnnounceLabelCaption(Announcer);
+    }
 }
 
-void TForm1::Button2Click() { SalesLedger.Button2Click(*this); }
+// The total button disables itself and the focus goes to the window; the total is
+// announced after that, so that nothing cuts it off.
+void TForm1::Button2Click() {
+    SalesLedger.Button2Click(*this);
+    AnnounceLabelCaption(ControlHandle(TControl::Label2));
+}

@@ -156,9 +156,10 @@ HWND CreateLabel(HWND parent, const TBox& box, const std::wstring& caption, TTex
     return label;
 }
 
-void SetLabelCaption(HWND label, const std::wstring& caption) {
-    SetWindowTextW(label, caption.c_str());
-    if (LabelState(label)->Live && !caption.empty()) {
+void SetLabelCaption(HWND label, const std::wstring& caption) { SetWindowTextW(label, caption.c_str()); }
+
+void AnnounceLabelCaption(HWND label) {
+    if (LabelState(label)->Live && GetWindowTextLengthW(label) > 0) {
         NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, label, OBJID_CLIENT, CHILDID_SELF);
     }
 }

@@ -19,13 +19,16 @@
 // placed last among the parent's children.
 HWND CreateLabel(HWND parent, const TBox& box, const std::wstring& caption, TTextAlignment alignment, bool wordWrap,
                  std::optional<TColour> colour, const std::wstring& accessibleName);
-// A new caption; a live label's, when not empty, is announced (see MakeLabelLive).
+// A new caption.
 void SetLabelCaption(HWND label, const std::wstring& caption);
+// A live label's caption is announced only when asked, once the action that set it
+// has moved the focus: a focus event after the announcement would cut it off.
+void AnnounceLabelCaption(HWND label);
 
 // Makes the label a live region (Windows 8 and later): its live setting annotated
 // "polite" through Dynamic Annotation, so that UI Automation's proxy reports it (done
 // when a client first asks the label for its object, so that no accessibility library
 // is loaded before then), and
-// each caption it is given raises EVENT_OBJECT_LIVEREGIONCHANGED on it, so that a
+// each caption it is asked to announce raises EVENT_OBJECT_LIVEREGIONCHANGED on it, so that a
 // screen reader says its name once, after what it is saying.
 void MakeLabelLive(HWND label);
