@@ -219,6 +219,13 @@ try:
               f"the focus on {focus!r} was not said before the lines: {said}")
 
     step(listener, [("key", "Return")], contains("на суму 1 584,00 грн."), "the total")
+    time.sleep(0.5)  # what would follow the total comes at once
+    said = listener.since()
+    total = [at for at, u in enumerate(said) if "на суму 1 584,00 грн." in u]
+    # Heard whole: nothing after it, and nothing more in it (regression: Orca added
+    # "Загальна сума.", the name the empty caption goes by, as its description).
+    check(total and total[-1] == len(said) - 1 and said[total[-1]].endswith("на суму 1 584,00 грн."),
+          f"the total was not the last thing said, or not alone: {said}")
     xdotool("key", "alt+F4")
     check(program.wait(timeout=CEILING) == 0, "the program did not end with exit code 0")
 finally:

@@ -74,7 +74,7 @@ TEST_F(FormTest, TheTotalIsTheCaptionsNameWithItsLineBreak) {
     Click(Form.Button2);
     const TAccessibleControl total = Accessible(Form.Label2);
     EXPECT_EQ(total.Name, QStringLiteral("Всього продано товарів\nна суму 0,00 грн."));
-    EXPECT_EQ(total.Description, QStringLiteral("Загальна сума"));
+    EXPECT_EQ(total.Description, QString()) << "said after the total";
 }
 
 // After each entry the lines it logged, that entry's alone, are said once; a refused

@@ -36,12 +36,13 @@ public:
         return Label().AnnouncesCaption() ? QAccessible::Notification : QAccessible::StaticText;
     }
 
-    // A label with a name of its own (the total caption) goes by that name until it has a caption.
+    // A label with a name of its own (the total caption) goes by that name until it
+    // has a caption, and then by the caption alone: a description would be said after it.
     QString text(QAccessible::Text kind) const override {
         const TLabel& label = Label();
         const QString caption = SpokenCaption(label);
         if (kind == QAccessible::Name) return caption.isEmpty() ? label.accessibleName() : caption;
-        if (kind == QAccessible::Description) return caption.isEmpty() ? QString() : label.accessibleName();
+        if (kind == QAccessible::Description) return QString();
         return QAccessibleWidget::text(kind);
     }
 

@@ -68,6 +68,7 @@ public:
     explicit TActionEvent(std::function<void()> action) : QEvent(ActionEventType), Action(std::move(action)) {}
 
     std::function<void()> Action;
+    bool Completed = false;
 };
 
 }  // namespace
@@ -156,13 +157,16 @@ void TForm1::Button1Click() {
     if (!EntryLines.isEmpty()) EntryAnnouncer->Announce(EntryLines.join(u'\n'));
 }
 
+// The total button disables itself and the focus goes to the window; the total is
+// announced after that, so that nothing cuts it off.
 void TForm1::Button2Click() {
-    RunAction([this] { SalesLedger.Button2Click(*this); });
+    if (RunAction([this] { SalesLedger.Button2Click(*this); })) Label2->AnnounceCaption();
 }
 
-void TForm1::RunAction(std::function<void()> action) {
+bool TForm1::RunAction(std::function<void()> action) {
     TActionEvent event(std::move(action));
     QCoreApplication::sendEvent(this, &event);
+    return event.Completed;
 }
 
 QWidget* TForm1::Control(TControl control) const {
@@ -235,7 +239,9 @@ bool TForm1::CanTakeFocus(TControl control) const {
 
 bool TForm1::event(QEvent* event) {
     if (event->type() == ActionEventType) {
-        static_cast<TActionEvent*>(event)->Action();
+        auto* action = static_cast<TActionEvent*>(event);
+        action->Action();
+        action->Completed = true;
         return true;
     }
     if (event->type() == QEvent::WindowActivate && RecordedControl() == nullptr) {

@@ -65,7 +65,8 @@ protected:
 
 private:
     void CreateControls(const TRegionalSettings& settings);
-    void RunAction(std::function<void()> action);
+    // Inside the window's one catch; whether the action ran to its end.
+    bool RunAction(std::function<void()> action);
     QWidget* Control(TControl control) const;
     TLabeledEdit* Field(TControl field) const;
     std::optional<TControl> Recorded() const;

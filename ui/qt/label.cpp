@@ -15,10 +15,12 @@ void TLabel::SetCaption(const QString& caption) {
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-    if (Announces && !caption.isEmpty()) {
-        QAccessibleEvent shown(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
+}
+
+void TLabel::AnnounceCaption() {
+    if (!Announces || CaptionText.isEmpty()) return;
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void TLabel::SetAlignment(Qt::Alignment alignment) {

@@ -20,9 +20,12 @@ public:
     // An auto-sized label takes the size of its caption in its font.
     void SetAutoSize(bool autoSize);
     // A label that announces its caption is a notification to assistive
-    // technology: setting a caption tells screen readers that it appeared.
+    // technology: asked to, it tells screen readers that its caption appeared. The
+    // action that set the caption asks once it has moved the focus, as a focus
+    // change said after the caption would cut it off.
     bool AnnouncesCaption() const { return Announces; }
     void SetAnnouncesCaption(bool announces) { Announces = announces; }
+    void AnnounceCaption();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
