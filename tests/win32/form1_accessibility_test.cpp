@@ -113,6 +113,65 @@ TEST(Form1Win32Accessibility, EveryControlHasItsNameRoleAndFocusability) {
                  ROLE_SYSTEM_STATICTEXT, false});
 }
 
+// Object navigation meets only what the window shows: of the window's children as
+// Active Accessibility lists them, each read by its client object, every one not
+// invisible has a place of some size,
+// and the two helpers of no size (the log's name-giver and the announcer) say they
+// are invisible, the announcer also after an entry. The log keeps its name.
+// Regression: both were visible objects of no size, and navigation stopped on them.
+TEST(Form1Win32Accessibility, NavigationMeetsOnlyWhatTheWindowShows) {
+    TForm1 form(Example);
+    ShowActive(form);
+    const auto children = [&] {
+        IAccessible* client = nullptr;
+        EXPECT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(form.WindowHandle(), static_cast<DWORD>(OBJID_CLIENT),
+                                                         __uuidof(IAccessible), reinterpret_cast<void**>(&client))));
+        std::vector<TAccessibleRead> read;
+        if (client == nullptr) return read;
+        long count = 0;
+        client->get_accChildCount(&count);
+        std::vector<VARIANT> items(static_cast<std::size_t>(count));
+        long obtained = 0;
+        AccessibleChildren(client, 0, count, items.data(), &obtained);
+        for (long at = 0; at < obtained; ++at) {
+            VARIANT& item = items[static_cast<std::size_t>(at)];
+            if (item.vt == VT_DISPATCH && item.pdispVal != nullptr) {
+                IAccessible* child = nullptr;
+                if (SUCCEEDED(item.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&child)))) {
+                    // Wine's window objects answer nothing; a screen reader reads a window's
+                    // client object, as this does.
+                    HWND window = nullptr;
+                    if (SUCCEEDED(WindowFromAccessibleObject(child, &window)) && window != nullptr) {
+                        read.push_back(ReadAccessible(window));
+                    }
+                    child->Release();
+                }
+            }
+            VariantClear(&item);
+        }
+        client->Release();
+        return read;
+    };
+    const auto check = [&](const char* when) {
+        const std::vector<TAccessibleRead> read = children();
+        int invisible = 0;
+        for (const TAccessibleRead& child : read) {
+            if ((child.State & STATE_SYSTEM_INVISIBLE) != 0) {
+                ++invisible;
+                continue;
+            }
+            EXPECT_TRUE(child.Place.right > child.Place.left && child.Place.bottom > child.Place.top)
+                << when << ": a visible object of no size, named \"" << Utf8(child.Name) << "\"";
+        }
+        EXPECT_EQ(read.size(), 12u) << when << ": the eight controls, two field labels and two helpers";
+        EXPECT_EQ(invisible, 2) << when;
+    };
+    check("at the start");
+    Enter(form, L"12,5", L"2");
+    check("after an entry");
+    EXPECT_EQ(ReadAccessible(form.ControlHandle(TControl::Memo1)).Name, L"Журнал продажів");
+}
+
 // Screen review and tools that read window texts find the captions.
 TEST(Form1Win32Accessibility, TheLabelsAnswerWithTheirCaptions) {
     TForm1 form(Example);

@@ -11,7 +11,9 @@ namespace {
 
 class TNamedAccessible final : public IAccessible {
 public:
-    TNamedAccessible(IAccessible* standard, TAccessibleFacts facts) : Standard(standard), Facts(std::move(facts)) {}
+    // With no facts, the standard object's name, role and focusability, made invisible.
+    TNamedAccessible(IAccessible* standard, std::optional<TAccessibleFacts> facts)
+        : Standard(standard), Facts(std::move(facts)) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
         if (object == nullptr) return E_POINTER;
@@ -43,17 +45,17 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (!IsSelf(child)) return Standard->get_accName(child, name);
+        if (!IsSelf(child) || !Facts) return Standard->get_accName(child, name);
         if (name == nullptr) return E_POINTER;
-        *name = AllocatedString(Facts.Name.data(), static_cast<UINT>(Facts.Name.size()));
+        *name = AllocatedString(Facts->Name.data(), static_cast<UINT>(Facts->Name.size()));
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (!IsSelf(child)) return Standard->get_accRole(child, role);
+        if (!IsSelf(child) || !Facts) return Standard->get_accRole(child, role);
         if (role == nullptr) return E_POINTER;
         EmptyVariant(role);
         role->vt = VT_I4;
-        role->lVal = Facts.Role;
+        role->lVal = Facts->Role;
         return S_OK;
     }
 
@@ -70,8 +72,16 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         const HRESULT result = Standard->get_accState(child, state);
-        if (SUCCEEDED(result) && IsSelf(child) && !Facts.Focusable && state->vt == VT_I4) {
-            state->lVal &= ~STATE_SYSTEM_FOCUSABLE;
+        if (FAILED(result) && IsSelf(child) && !Facts && state != nullptr) {
+            // A thin standard object (Wine's window object) still says invisible.
+            EmptyVariant(state);
+            state->vt = VT_I4;
+            state->lVal = STATE_SYSTEM_INVISIBLE;
+            return S_OK;
+        }
+        if (SUCCEEDED(result) && IsSelf(child) && state->vt == VT_I4) {
+            if (Facts && !Facts->Focusable) state->lVal &= ~STATE_SYSTEM_FOCUSABLE;
+            if (!Facts || !Facts->Shown) state->lVal |= STATE_SYSTEM_INVISIBLE;
         }
         return result;
     }
@@ -117,7 +127,7 @@ private:
     static bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
     IAccessible* Standard;
-    TAccessibleFacts Facts;
+    std::optional<TAccessibleFacts> Facts;
     LONG References = 1;
 };
 
@@ -138,11 +148,12 @@ bool Reports(IAccessible& standard, const TAccessibleFacts& facts) {
     EmptyVariant(&role);
     EmptyVariant(&state);
     const bool roled = SUCCEEDED(standard.get_accRole(Self(), &role)) && role.vt == VT_I4 && role.lVal == facts.Role;
-    const bool focusable = SUCCEEDED(standard.get_accState(Self(), &state)) && state.vt == VT_I4 &&
-                           (state.lVal & STATE_SYSTEM_FOCUSABLE) != 0;
+    const bool stated = SUCCEEDED(standard.get_accState(Self(), &state)) && state.vt == VT_I4;
+    const bool focusable = stated && (state.lVal & STATE_SYSTEM_FOCUSABLE) != 0;
+    const bool shown = stated && (state.lVal & STATE_SYSTEM_INVISIBLE) == 0;
     ClearVariant(&role);
     ClearVariant(&state);
-    return named && roled && focusable == facts.Focusable;
+    return named && roled && focusable == facts.Focusable && shown == facts.Shown;
 }
 
 }  // namespace
@@ -159,5 +170,16 @@ std::optional<LRESULT> AccessibleClientObject(HWND window, WPARAM flags, const T
     auto* named = new TNamedAccessible(standard, facts);
     const LRESULT answer = ResultFromObject(__uuidof(IAccessible), flags, named);
     named->Release();
+    return answer;
+}
+
+std::optional<LRESULT> HiddenWindowObject(HWND window, WPARAM flags) {
+    IAccessible* standard = nullptr;
+    if (FAILED(StandardAccessibleObject(window, OBJID_WINDOW, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))) {
+        return std::nullopt;
+    }
+    auto* hidden = new TNamedAccessible(standard, std::nullopt);
+    const LRESULT answer = ResultFromObject(__uuidof(IAccessible), flags, hidden);
+    hidden->Release();
     return answer;
 }

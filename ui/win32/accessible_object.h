@@ -20,8 +20,13 @@ struct TAccessibleFacts {
     std::wstring Name;
     long Role;
     bool Focusable;
+    bool Shown = true;  // false: a helper of no size, invisible to object navigation
 };
 
 // The answer to WM_GETOBJECT for the window's client object; none when the system's
 // standard object already reports the facts, and the control's own procedure answers.
 std::optional<LRESULT> AccessibleClientObject(HWND window, WPARAM flags, const TAccessibleFacts& facts);
+
+// The answer for the window object of a helper that is not shown: the standard
+// object, invisible (STATE_SYSTEM_INVISIBLE), so that navigation passes it by.
+std::optional<LRESULT> HiddenWindowObject(HWND window, WPARAM flags);

@@ -135,6 +135,7 @@ void TForm1::CreateControls(const TFittedLayout& layout) {
         case TControlKind::Button: control = CreateButton(Window, box, Wide(design.Text), identifier); break;
         case TControlKind::Memo:
             MemoLabel = labelBefore({box.Left, box.Top, 0, 0}, Wide(design.AccessibleName), L"");
+            HideFromNavigation(MemoLabel);
             control = edit(ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL);
             break;
         }
@@ -145,6 +146,7 @@ void TForm1::CreateControls(const TFittedLayout& layout) {
     // Last, so that it names no control after it.
     Announcer = labelBefore({0, 0, 0, 0}, L"", L"");
     MakeLabelLive(Announcer);
+    HideFromNavigation(Announcer);
 }
 
 // The whole layout again for a new density, with fonts made for it, by the same rule.

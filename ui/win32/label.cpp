@@ -18,6 +18,7 @@ struct TLabelState {
     WNDPROC StaticProcedure;
     bool Live = false;
     bool Annotated = false;
+    bool Hidden = false;  // from object navigation
 };
 
 // UI Automation's live setting, and its value "polite" (UIAutomationClient.h, which MinGW lacks).
@@ -110,10 +111,13 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
         // answer: no accessibility library is loaded for a run that nothing reads.
         if (message == WM_GETOBJECT && state->Live && !state->Annotated) AnnotateAsLive(label, *state);
         if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-            if (const auto answer =
-                    AccessibleClientObject(label, wParam, {AccessibleNameOf(label, *state), ROLE_SYSTEM_STATICTEXT, false})) {
+            if (const auto answer = AccessibleClientObject(
+                    label, wParam, {AccessibleNameOf(label, *state), ROLE_SYSTEM_STATICTEXT, false, !state->Hidden})) {
                 return *answer;
             }
+        }
+        if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_WINDOW && state->Hidden) {
+            if (const auto answer = HiddenWindowObject(label, wParam)) return *answer;
         }
         switch (message) {
         // The label draws itself whole; the Static's own drawing, which its text and
@@ -165,3 +169,5 @@ void AnnounceLabelCaption(HWND label) {
 }
 
 void MakeLabelLive(HWND label) { LabelState(label)->Live = true; }
+
+void HideFromNavigation(HWND label) { LabelState(label)->Hidden = true; }

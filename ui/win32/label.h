@@ -32,3 +32,8 @@ void AnnounceLabelCaption(HWND label);
 // each caption it is asked to announce raises EVENT_OBJECT_LIVEREGIONCHANGED on it, so that a
 // screen reader says its name once, after what it is saying.
 void MakeLabelLive(HWND label);
+
+// A label of no size that only serves assistive technology (the log's name-giver,
+// the announcer) says it is invisible, so that object navigation does not stop on
+// it; it still names the control after it and its live region still speaks.
+void HideFromNavigation(HWND label);
