@@ -108,3 +108,38 @@ TEST(EngravingShows, OnlyWhereTheCopyReadsLessThanTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caption's ink on Windows' classic light face and on High Contrast Black (white on
+// black, GrayText green), with the high-contrast setting off and on. With it on the
+// scheme's own colours stand: not the design's maroon, not the engraved grey.
+TEST(CaptionInk, TheSchemesOwnColoursWhileHighContrastIsOn) {
+    const TColour maroon = {128, 0, 0}, white = {255, 255, 255}, black = {0, 0, 0}, green = {63, 242, 63};
+    const TCaptionColours light = {{240, 240, 240}, black, {160, 160, 160}, {109, 109, 109}, white};
+    const TCaptionColours highContrastBlack = {black, white, {128, 128, 128}, green, white};
+    struct TInkCase {
+        const char* Name;
+        TCaptionColours Colours;
+        std::optional<TColour> Designed;
+        bool Enabled, HighContrast;
+        TColour Ink;
+        bool Engraved;
+    };
+    const std::vector<TInkCase> rows = {
+        {"the total, light", light, maroon, true, false, maroon, false},
+        {"a label, light", light, std::nullopt, true, false, black, false},
+        {"a disabled label, light: the shadow at 3.3:1, engraved", light, std::nullopt, false, false, {131, 131, 131}, true},
+        {"the total, black scheme, setting off: the red made readable", highContrastBlack, maroon, true, false, {235, 0, 0}, false},
+        {"the total, high contrast", highContrastBlack, maroon, true, true, white, false},
+        {"a label, high contrast", highContrastBlack, std::nullopt, true, true, white, false},
+        {"a disabled label, high contrast: GrayText", highContrastBlack, std::nullopt, false, true, green, false},
+    };
+    for (const TInkCase& row : rows) {
+        const TCaptionInk ink = CaptionInk(row.Colours, row.Designed, row.Enabled, row.HighContrast);
+        EXPECT_EQ(ink.Ink, row.Ink) << row.Name;
+        EXPECT_EQ(ink.Engraved, row.Engraved) << row.Name;
+    }
+}
+
+}  // namespace

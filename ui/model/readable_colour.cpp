@@ -122,3 +122,11 @@ TColour ReadableColour(TColour preferred, TColour background, double minimumRati
 bool EngravingShows(TColour highlight, TColour face, TColour text) {
     return ContrastRatio(highlight, face) < ContrastRatio(text, face);
 }
+
+TCaptionInk CaptionInk(const TCaptionColours& colours, std::optional<TColour> designed, bool enabled,
+                       bool highContrast) {
+    if (highContrast) return {enabled ? colours.Text : colours.GrayText, false};
+    if (enabled) return {designed ? ReadableColour(*designed, colours.Face, MinimumTextContrast) : colours.Text, false};
+    const TColour ink = ReadableColour(colours.Shadow, colours.Face, DrawnDisabledTextContrast);
+    return {ink, EngravingShows(colours.Highlight, colours.Face, ink)};
+}

@@ -13,6 +13,8 @@
 //   ReadableColour(grey {160, 160, 160}, white, 3.0)                     -> a darker grey, {148, 148, 148}
 #pragma once
 
+#include <optional>
+
 #include "ui/model/form_design.h"
 
 inline constexpr double MinimumTextContrast = 4.5;
@@ -32,3 +34,28 @@ TColour ReadableColour(TColour preferred, TColour background, double minimumRati
 //   EngravingShows(white, light face {240, 240, 240}, grey text {118, 118, 118}) -> true  (1.1:1 under 4.0:1)
 //   EngravingShows(white, black face, grey text {89, 89, 89})                     -> false (21:1 over 3.0:1)
 bool EngravingShows(TColour highlight, TColour face, TColour text);
+
+// The colours a label's caption is drawn from, the system's or the palette's.
+struct TCaptionColours {
+    TColour Face;       // the background
+    TColour Text;       // the text colour
+    TColour Shadow;     // what a disabled caption is drawn in, made readable
+    TColour GrayText;   // a high-contrast scheme's disabled text
+    TColour Highlight;  // the engraving's
+};
+
+struct TCaptionInk {
+    TColour Ink;
+    bool Engraved;  // the caption again in the highlight colour, a pixel down and right, under it
+};
+
+// How a label's caption is drawn. With a high-contrast scheme on, in the scheme's
+// own colours: its text colour, or its GrayText while disabled, as they are, never
+// engraved, the design's colour set aside. Otherwise the design's colour (where it
+// has one) made readable at 4.5:1, or the text colour; while disabled the shadow
+// made readable at DrawnDisabledTextContrast, engraved where EngravingShows.
+//   CaptionInk(light face, maroon, enabled, off)          -> maroon, not engraved
+//   CaptionInk(High Contrast Black, maroon, enabled, on)  -> white {255, 255, 255}
+//   CaptionInk(High Contrast Black, none, disabled, on)   -> its GrayText, green {63, 242, 63}, not engraved
+TCaptionInk CaptionInk(const TCaptionColours& colours, std::optional<TColour> designed, bool enabled,
+                       bool highContrast);

@@ -47,19 +47,18 @@ void TLabel::paintEvent(QPaintEvent*) {
     const QWidget* form = parentWidget() != nullptr ? parentWidget() : this;
     const QColor background = form->palette().color(QPalette::Window);
     painter.fillRect(rect(), background);
-    if (isEnabled()) {
-        DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping, palette().color(QPalette::WindowText));
-        return;
-    }
     // The palette's disabled text, as the disabled fields and buttons have it (a
-    // high-contrast scheme's own colour), made readable on the face.
-    const QColor ink = QtColour(ReadableColour(ModelColour(palette().color(QPalette::Disabled, QPalette::WindowText)),
-                                               ModelColour(background), DrawnDisabledTextContrast));
-    const QColor highlight = palette().color(QPalette::Active, QPalette::Light);
-    if (EngravingShows(ModelColour(highlight), ModelColour(background), ModelColour(ink))) {
-        DrawCaption(painter, rect().translated(1, 1), CaptionText, HorizontalAlignment, Wrapping, highlight);
+    // high-contrast scheme's own colour). Qt has no high-contrast setting of its own:
+    // such a scheme comes as the palette.
+    const QColor disabled = palette().color(QPalette::Disabled, QPalette::WindowText);
+    const TCaptionColours colours = {ModelColour(background), ModelColour(palette().color(QPalette::WindowText)),
+                                     ModelColour(disabled), ModelColour(disabled),
+                                     ModelColour(palette().color(QPalette::Active, QPalette::Light))};
+    const TCaptionInk ink = CaptionInk(colours, std::nullopt, isEnabled(), false);
+    if (ink.Engraved) {
+        DrawCaption(painter, rect().translated(1, 1), CaptionText, HorizontalAlignment, Wrapping, QtColour(colours.Highlight));
     }
-    DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping, ink);
+    DrawCaption(painter, rect(), CaptionText, HorizontalAlignment, Wrapping, QtColour(ink.Ink));
 }
 
 void TLabel::changeEvent(QEvent* event) {

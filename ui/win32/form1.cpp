@@ -177,6 +177,10 @@ TFittedLayout TForm1::FitTo(int density) {
     return layout;
 }
 
+void TForm1::RepaintWhole() {
+    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -227,11 +231,23 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                      suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
         // Moving and resizing repaints only what was uncovered: the old density's
         // picture and captions would stay under the new ones.
-        RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        RepaintWhole();
         return 0;
     }
     case WM_SETTINGCHANGE:
         if (SettingsChanged) SettingsChanged();
+        // High contrast turned on or off among the settings: the captions take the scheme's colours or the design's.
+        RepaintWhole();
+        break;
+    case WM_SYSCOLORCHANGE:
+        // The controls of the common controls library are told as the documentation asks.
+        for (HWND child = GetWindow(Window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            SendMessageW(child, WM_SYSCOLORCHANGE, wParam, lParam);
+        }
+        RepaintWhole();
+        break;
+    case WM_THEMECHANGED:
+        RepaintWhole();
         break;
     case WM_QUERYENDSESSION:
         return TRUE;

@@ -72,6 +72,8 @@ private:
     TFittedLayout CreateFonts(int density);
     void CreateControls(const TFittedLayout& layout);
     TFittedLayout FitTo(int density);
+    // The window and every control painted anew, as a fresh start.
+    void RepaintWhole();
     std::optional<TControl> ControlOf(HWND window) const;
     std::optional<TControl> RecordedControl() const;
     bool CanTakeFocus(TControl control) const;

@@ -59,6 +59,14 @@ std::wstring AccessibleNameOf(HWND label, const TLabelState& state) {
     return name.empty() ? state.AccessibleName : name;
 }
 
+// Read at every paint: the window repaints whole when the setting changes.
+bool HighContrastOn() {
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) != FALSE &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
 void PaintLabel(HWND label, const TLabelState& state) {
     PAINTSTRUCT paint;
     const HDC context = BeginPaint(label, &paint);
@@ -74,20 +82,12 @@ void PaintLabel(HWND label, const TLabelState& state) {
         SetTextColor(context, colour);
         DrawTextW(context, caption.c_str(), static_cast<int>(caption.size()), &where, format);
     };
-    // A colour of the design where it reads on the face (high-contrast themes
-    // included), else the same hue made readable; the engraved grey at 3:1.
-    if (IsWindowEnabled(label)) {
-        const COLORREF colour = state.Colour ? ColourRef(ReadableColour(*state.Colour, face, MinimumTextContrast))
-                                              : GetSysColor(COLOR_WINDOWTEXT);
-        draw(box, colour);
-    } else {
-        const TColour ink = ReadableColour(ModelColour(GetSysColor(COLOR_BTNSHADOW)), face, DrawnDisabledTextContrast);
-        const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
-        if (EngravingShows(ModelColour(highlight), face, ink)) {
-            draw({box.left + 1, box.top + 1, box.right + 1, box.bottom + 1}, highlight);
-        }
-        draw(box, ColourRef(ink));
-    }
+    const TCaptionColours colours = {face, ModelColour(GetSysColor(COLOR_WINDOWTEXT)),
+                                     ModelColour(GetSysColor(COLOR_BTNSHADOW)), ModelColour(GetSysColor(COLOR_GRAYTEXT)),
+                                     ModelColour(GetSysColor(COLOR_BTNHIGHLIGHT))};
+    const TCaptionInk ink = CaptionInk(colours, state.Colour, IsWindowEnabled(label) != FALSE, HighContrastOn());
+    if (ink.Engraved) draw({box.left + 1, box.top + 1, box.right + 1, box.bottom + 1}, ColourRef(colours.Highlight));
+    draw(box, ColourRef(ink.Ink));
     EndPaint(label, &paint);
 }
 
