@@ -1,17 +1,25 @@
 // Start-up and shut-down on Windows: the settings of the thread's locale, the main
 // window shown as the start-up request asks, and the message loop; the process ends
 // with exit code 0 when the window is closed or the session ends.
+#include <cstdlib>
 #include <windows.h>
 
 #include "numtext/fp_environment.h"
 #include "numtext/regional_settings.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/form1.h"
-#include "ui/win32/picture_decoding.h"
+
+// What the runtime calls on an exception nothing caught (every window procedure
+// catches its own, so only a fault of the program's gets here). Its own handler
+// writes the exception's demangled type to the console, which a window program has
+// not, and brings the demangler along, a sixth of the program; this one ends the
+// process as that one then does.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ResetFloatingPointEnvironment();
-    StartDecodingLaptopPicture();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     TRegionalSettings settings = UserRegionalSettings();
     {

@@ -1,10 +1,11 @@
 #!/bin/bash
 # sales.exe under Wine from its launch to its window shown, against a bare Win32 window
-# of its size with one label (bench/startup/bare_window_win32.cpp), in turns, the order
-# turning every round, in a display of their own with openbox and one Wine server kept
-# running; the ratio is the median of the rounds' ratios. Then the DLLs each loads
-# before its window shows, by Wine's loaddll channel. Run tools/test-windows first: it
-# builds both and makes the Wine prefix.
+# of its size with one label (bench/startup/bare_window_win32.cpp) and against the same
+# with sales.exe's manifest and one button (the visual style's common controls), in
+# turns, the order turning every round, in a display of their own with openbox and one
+# Wine server kept running; each ratio is the median of the rounds' ratios. Then the
+# DLLs each loads before its window shows, by Wine's loaddll channel. Run
+# tools/test-windows first: it builds them and makes the Wine prefix.
 #   bench/startup/windows_startup.sh [Windows build folder] [rounds]
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -12,7 +13,8 @@ build=$(realpath "${1:-build-windows}")
 rounds="${2:-21}"
 program="$build/sales.exe"
 bare="$build/bare_window_win32.exe"
-[ -f "$program" ] && [ -f "$bare" ] && [ -f "$build/wine-prefix/system.reg" ] ||
+styled="$build/styled_bare_window_win32.exe"
+[ -f "$program" ] && [ -f "$bare" ] && [ -f "$styled" ] && [ -f "$build/wine-prefix/system.reg" ] ||
     { echo "run tools/test-windows first: it builds $program and $bare and makes the Wine prefix" >&2; exit 1; }
 if [ -z "${WINDOWS_STARTUP_IN_DISPLAY:-}" ]; then
     exec env WINDOWS_STARTUP_IN_DISPLAY=1 bash "$here/../../tests/e2e/with_display.sh" 1024x768x24 bash "$0" "$@"
@@ -63,20 +65,26 @@ dlls_before_shown() {
 # A first start of each, not counted: Wine's own first loads.
 shown_after "$program" "К-07" >/dev/null
 shown_after "$bare" "Bare" >/dev/null
-ratios=()
+shown_after "$styled" "Styled" >/dev/null
+ratios=() styled_ratios=()
 for ((round = 1; round <= rounds; round++)); do
     if ((round % 2)); then
         ours=$(shown_after "$program" "К-07")
         peer=$(shown_after "$bare" "Bare")
+        styled_peer=$(shown_after "$styled" "Styled")
     else
+        styled_peer=$(shown_after "$styled" "Styled")
         peer=$(shown_after "$bare" "Bare")
         ours=$(shown_after "$program" "К-07")
     fi
     ratios+=("$(LC_ALL=C awk -v a="$ours" -v b="$peer" 'BEGIN {printf "%.4f", a / b}')")
-    echo "round $round: sales.exe $((ours / 1000)) ms, bare window $((peer / 1000)) ms"
+    styled_ratios+=("$(LC_ALL=C awk -v a="$ours" -v b="$styled_peer" 'BEGIN {printf "%.4f", a / b}')")
+    echo "round $round: sales.exe $((ours / 1000)) ms, bare window $((peer / 1000)) ms, styled bare window $((styled_peer / 1000)) ms"
 done
-median=$(printf '%s\n' "${ratios[@]}" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')
-echo "launch to the window shown, sales.exe / bare window: median of $rounds rounds ${median}x"
-echo "DLLs loaded before the window shows: sales.exe $(dlls_before_shown "$program" "К-07"), bare window $(dlls_before_shown "$bare" "Bare")"
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+echo "launch to the window shown, sales.exe / bare window: median of $rounds rounds $(median "${ratios[@]}")x"
+echo "launch to the window shown, sales.exe / styled bare window: median of $rounds rounds $(median "${styled_ratios[@]}")x"
+echo "DLLs loaded before the window shows: sales.exe $(dlls_before_shown "$program" "К-07"), bare window $(dlls_before_shown "$bare" "Bare"), styled bare window $(dlls_before_shown "$styled" "Styled")"
 echo "sales.exe's: $(cat "$work/К-07.dlls")"
 echo "the bare window's: $(cat "$work/Bare.dlls")"
+echo "the styled bare window's: $(cat "$work/Styled.dlls")"

@@ -3,8 +3,8 @@
 #include <oleacc.h>
 
 #include "ui/win32/accessible_object.h"
+#include "ui/win32/laptop_picture.h"
 #include "ui/win32/message_handling.h"
-#include "ui/win32/picture_decoding.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_class.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 const wchar_t* const PictureTakenProperty = L"TPicture.Taken";
 
-// Taken when first painted, so that a decoding started ahead has the longest to run.
+// Loaded when first painted.
 HBITMAP PictureOf(HWND image) {
     if (GetPropW(image, PictureTakenProperty) == nullptr) {
         SetPropW(image, PictureTakenProperty, image);
