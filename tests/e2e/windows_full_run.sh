@@ -29,7 +29,7 @@ start_window_manager
 /usr/lib/wine/wineserver64 -w
 loaded=$work/loaddll.log
 start_program env LC_ALL=uk_UA.UTF-8 WINEDEBUG=+loaddll /usr/lib/wine/wine64 "$program" 2>"$loaded"
-# The picture, decoded on a thread of its own while the window is made, is drawn in its
+# The picture, loaded from its bitmap resource when first painted, is drawn in its
 # box (8, 8, 105 x 105 at 96 dpi): the drawing has hundreds of colours, the bare face one.
 picture_colours() {
     import -window "$1" "$work/client.png" 2>/dev/null &&

@@ -208,6 +208,58 @@ TEST(Form1Win32Density, AMovedWindowIsPaintedAsOneStartedAtTheNewDensity) {
     }
 }
 
+HFONT FontOf(HWND window);
+
+// A label like the total, in its box and font, with another caption: its pixels.
+std::vector<COLORREF> LabelPixels(TForm1& form, const TBox& box, const std::wstring& caption, HFONT font) {
+    HWND label = CreateLabel(form.WindowHandle(), {0, 0, box.Width, box.Height}, caption, TTextAlignment::Centre, true,
+                             Form1Design.TotalFont.Colour, L"");
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowPos(label, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    std::vector<COLORREF> pixels = ClientPixels(label, {box.Width, box.Height});
+    DestroyWindow(label);
+    return pixels;
+}
+
+int DarkPixels(const std::vector<COLORREF>& pixels) {
+    int dark = 0;
+    for (const COLORREF pixel : pixels) {
+        if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 160) ++dark;
+    }
+    return dark;
+}
+
+// Every character of the total has a glyph, at every density: uk-UA's currency symbol
+// "₴", which the window's Tahoma lacks, comes from a face that has it, bold as the
+// rest, and is no missing-glyph box (the total drawn with a character no face has in
+// its place looks otherwise). Regression: the total ended in an empty box.
+TEST(Form1Win32Density, TheTotalsCurrencySymbolHasAGlyphBoldAsTheRest) {
+    const TRegionalSettings hryvnia = {",", " ", "₴", 3, 8};
+    TForm1 form(hryvnia);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    EnterTheExample(form);
+    const HWND total = form.ControlHandle(TControl::Label2);
+    const std::wstring caption = WindowText(total);
+    ASSERT_EQ(caption.substr(caption.size() - 2), L" ₴");
+    RECT client;
+    GetClientRect(total, &client);
+    const TBox box = {0, 0, client.right, client.bottom};
+    const HFONT font = FontOf(total);
+    std::wstring boxed = caption;
+    boxed.back() = L'\uE000';  // a private-use character: the missing-glyph box
+    EXPECT_TRUE(LabelPixels(form, box, caption, font) != LabelPixels(form, box, boxed, font))
+        << "\"₴\" is drawn as the missing-glyph box at " << ScreenDensity() << " dpi";
+    LOGFONTW regular{};
+    GetObjectW(font, sizeof regular, &regular);
+    regular.lfWeight = FW_NORMAL;
+    const HFONT regularFont = CreateFontIndirectW(&regular);
+    const int bold = DarkPixels(LabelPixels(form, box, L"₴", font));
+    const int thin = DarkPixels(LabelPixels(form, box, L"₴", regularFont));
+    DeleteObject(regularFont);
+    EXPECT_GT(bold, thin * 1.15) << "\"₴\" is not bold at " << ScreenDensity() << " dpi";
+}
+
 // At every density the log wraps only the lines that wrap at 96 dpi, the same lines
 // as the Qt window's: each alone, and the display lines it takes at 96 dpi, at most.
 TEST(Form1Win32Density, TheLogWrapsTheSameLinesAtEveryDensity) {

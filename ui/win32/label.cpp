@@ -5,6 +5,7 @@
 #include "ui/model/readable_colour.h"
 #include "ui/win32/accessibility_functions.h"
 #include "ui/win32/accessible_object.h"
+#include "ui/win32/caption_text.h"
 #include "ui/win32/message_handling.h"
 #include "ui/win32/wide_text.h"
 
@@ -82,10 +83,9 @@ void PaintLabel(HWND label, const TLabelState& state) {
     const std::wstring caption = WindowText(label);
     SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
     SetBkMode(context, TRANSPARENT);
-    const UINT format = state.Alignment | DT_TOP | DT_EXPANDTABS | DT_NOPREFIX | (state.WordWrap ? DT_WORDBREAK : 0);
     const auto draw = [&](RECT where, COLORREF colour) {
         SetTextColor(context, colour);
-        DrawTextW(context, caption.c_str(), static_cast<int>(caption.size()), &where, format);
+        DrawCaptionText(context, caption, where, state.Alignment, state.WordWrap);
     };
     const TCaptionColours colours = {face, ModelColour(GetSysColor(COLOR_WINDOWTEXT)),
                                      ModelColour(GetSysColor(COLOR_BTNSHADOW)), ModelColour(GetSysColor(COLOR_GRAYTEXT)),

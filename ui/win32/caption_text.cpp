@@ -1,0 +1,187 @@
+#include "ui/win32/caption_text.h"
+
+#include <type_traits>
+#include <usp10.h>
+#include <vector>
+
+#include "ui/win32/library_function.h"
+
+namespace {
+
+// Uniscribe, loaded from the system folder only for a caption that needs it: most
+// runs never load it.
+struct TUniscribe {
+    decltype(&ScriptStringAnalyse) Analyse;
+    decltype(&ScriptStringOut) Out;
+    decltype(&ScriptString_pSize) Size;
+    decltype(&ScriptStringFree) Free;
+};
+
+const TUniscribe* Uniscribe() {
+    static const TUniscribe* const loaded = []() -> const TUniscribe* {
+        const HMODULE library = LoadLibraryExW(L"usp10.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        static TUniscribe functions = {
+            FunctionIn<std::remove_pointer_t<decltype(TUniscribe::Analyse)>>(library, "ScriptStringAnalyse"),
+            FunctionIn<std::remove_pointer_t<decltype(TUniscribe::Out)>>(library, "ScriptStringOut"),
+            FunctionIn<std::remove_pointer_t<decltype(TUniscribe::Size)>>(library, "ScriptString_pSize"),
+            FunctionIn<std::remove_pointer_t<decltype(TUniscribe::Free)>>(library, "ScriptStringFree")};
+        const bool complete = functions.Analyse && functions.Out && functions.Size && functions.Free;
+        return complete ? &functions : nullptr;
+    }();
+    return loaded;
+}
+
+bool BreaksLine(wchar_t c) { return c == L'\r' || c == L'\n'; }
+
+// Whether the DC's font has a glyph for every character of the caption but the line breaks and tabs.
+bool FontHasEveryGlyph(HDC context, const std::wstring& caption) {
+    if (caption.empty()) return true;
+    std::vector<WORD> glyphs(caption.size());
+    if (GetGlyphIndicesW(context, caption.c_str(), static_cast<int>(caption.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+        return true;
+    }
+    for (std::size_t at = 0; at < caption.size(); ++at) {
+        if (glyphs[at] == 0xFFFF && !BreaksLine(caption[at]) && caption[at] != L'\t') return false;
+    }
+    return true;
+}
+
+// A run of text analysed for drawing, with linking and fallback; freed with it.
+class TAnalysedLine {
+public:
+    TAnalysedLine(const TUniscribe& uniscribe, HDC context, const std::wstring& text) : Functions(uniscribe) {
+        if (text.empty()) return;
+        const auto length = static_cast<int>(text.size());
+        if (FAILED(Functions.Analyse(context, text.c_str(), length, length * 3 / 2 + 16, -1,
+                                     SSA_GLYPHS | SSA_FALLBACK | SSA_LINK, 0, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, &Analysis))) {
+            Analysis = nullptr;
+        }
+    }
+    ~TAnalysedLine() {
+        if (Analysis != nullptr) Functions.Free(&Analysis);
+    }
+    TAnalysedLine(const TAnalysedLine&) = delete;
+    TAnalysedLine& operator=(const TAnalysedLine&) = delete;
+
+    int Width() const {
+        if (Analysis == nullptr) return 0;
+        const SIZE* size = Functions.Size(Analysis);
+        return size != nullptr ? size->cx : 0;
+    }
+    void Draw(int x, int y) const {
+        if (Analysis != nullptr) Functions.Out(Analysis, x, y, 0, nullptr, 0, 0, FALSE);
+    }
+
+private:
+    const TUniscribe& Functions;
+    SCRIPT_STRING_ANALYSIS Analysis = nullptr;
+};
+
+// A display line in runs: those the font has glyphs for, drawn in it as DrawText would,
+// and those it lacks, drawn through Uniscribe's fallback; each run's width as drawn.
+struct TRun {
+    std::wstring Text;
+    bool Lacking;
+};
+
+std::vector<TRun> RunsOf(HDC context, const std::wstring& text) {
+    std::vector<TRun> runs;
+    if (text.empty()) return runs;
+    std::vector<WORD> glyphs(text.size());
+    GetGlyphIndicesW(context, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool lacking = glyphs[at] == 0xFFFF;
+        if (runs.empty() || runs.back().Lacking != lacking) runs.push_back({L"", lacking});
+        runs.back().Text += text[at];
+    }
+    return runs;
+}
+
+int RunWidth(const TUniscribe& uniscribe, HDC context, const TRun& run) {
+    if (run.Lacking) return TAnalysedLine(uniscribe, context, run.Text).Width();
+    SIZE size{};
+    GetTextExtentPoint32W(context, run.Text.c_str(), static_cast<int>(run.Text.size()), &size);
+    return size.cx;
+}
+
+int LineWidth(const TUniscribe& uniscribe, HDC context, const std::wstring& text) {
+    int width = 0;
+    for (const TRun& run : RunsOf(context, text)) width += RunWidth(uniscribe, context, run);
+    return width;
+}
+
+void DrawLine(const TUniscribe& uniscribe, HDC context, const std::wstring& text, int left, int top) {
+    for (const TRun& run : RunsOf(context, text)) {
+        if (run.Lacking) {
+            TAnalysedLine(uniscribe, context, run.Text).Draw(left, top);
+        } else {
+            ExtTextOutW(context, left, top, 0, nullptr, run.Text.c_str(), static_cast<UINT>(run.Text.size()), nullptr);
+        }
+        left += RunWidth(uniscribe, context, run);
+    }
+}
+
+// A paragraph's display lines, broken at spaces as DrawText breaks them: as many
+// words as fit, the spaces at a break left out; a word wider than the box stays whole.
+void WrapParagraph(std::vector<std::wstring>& lines, const std::wstring& text, const TUniscribe& uniscribe,
+                   HDC context, int width, bool wordWrap) {
+    std::size_t start = 0;
+    while (true) {
+        const std::wstring rest = text.substr(start);
+        if (!wordWrap || LineWidth(uniscribe, context, rest) <= width) {
+            lines.push_back(rest);
+            return;
+        }
+        std::size_t breakAt = std::wstring::npos;
+        for (std::size_t at = start + 1; at < text.size(); ++at) {
+            if (text[at] != L' ') continue;
+            const bool fits = LineWidth(uniscribe, context, text.substr(start, at - start)) <= width;
+            if (fits || breakAt == std::wstring::npos) breakAt = at;
+            if (!fits) break;
+        }
+        if (breakAt == std::wstring::npos) {
+            lines.push_back(rest);
+            return;
+        }
+        std::size_t end = breakAt;
+        while (end > start && text[end - 1] == L' ') --end;
+        lines.push_back(text.substr(start, end - start));
+        start = breakAt;
+        while (start < text.size() && text[start] == L' ') ++start;
+        if (start == text.size()) return;
+    }
+}
+
+}  // namespace
+
+void DrawCaptionText(HDC context, const std::wstring& caption, const RECT& box, UINT alignment, bool wordWrap) {
+    const TUniscribe* uniscribe = FontHasEveryGlyph(context, caption) ? nullptr : Uniscribe();
+    if (uniscribe == nullptr) {
+        RECT where = box;
+        const UINT format = alignment | DT_TOP | DT_EXPANDTABS | DT_NOPREFIX | (wordWrap ? DT_WORDBREAK : 0);
+        DrawTextW(context, caption.c_str(), static_cast<int>(caption.size()), &where, format);
+        return;
+    }
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= caption.size(); ++at) {
+        if (at < caption.size() && !BreaksLine(caption[at])) continue;
+        WrapParagraph(lines, caption.substr(start, at - start), *uniscribe, context, box.right - box.left, wordWrap);
+        if (at + 1 < caption.size() && caption[at] == L'\r' && caption[at + 1] == L'\n') ++at;
+        start = at + 1;
+    }
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    const int saved = SaveDC(context);
+    IntersectClipRect(context, box.left, box.top, box.right, box.bottom);
+    int top = box.top;
+    for (const std::wstring& line : lines) {
+        const int width = LineWidth(*uniscribe, context, line);
+        const int left = alignment == DT_CENTER ? box.left + (box.right - box.left - width) / 2 : box.left;
+        DrawLine(*uniscribe, context, line, left, top);
+        top += metrics.tmHeight;
+    }
+    RestoreDC(context, saved);
+}
