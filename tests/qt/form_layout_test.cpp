@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "density_truth.h"
@@ -104,12 +106,23 @@ TEST_F(FormTest, TheTotalIsReallyBold) {
     EXPECT_GT(InkOf(Form.Label2->font(), text), InkOf(regular, text) * 5 / 4);
 }
 
-// Decoded when the program was built: the same pixels as Qt's readers give for the files now.
+// Decoded when the program was built: the same pixels as Qt's readers give for the
+// files now, and as the Windows build's bitmap resource.
 TEST_F(FormTest, ShowsTheBuiltInPictureAndIcon) {
     const QImage jpeg(QStringLiteral(SALES_PICTURES_DIR "/laptop.jpg"));
     ASSERT_FALSE(jpeg.isNull()) << "Qt's JPEG reader is missing here";
     EXPECT_EQ(Form.Image1->Picture(), jpeg.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(Form.Image1->Picture().size(), QSize(144, 110));
+    // The Windows build's bitmap, made by the same command as there, holds the same pixels.
+    QTemporaryDir folder;
+    const QString bitmap = folder.filePath(QStringLiteral("laptop.bmp"));
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), {QStringLiteral(SALES_PICTURES_DIR "/laptop.jpg"), QStringLiteral("-alpha"),
+                                              QStringLiteral("off"), QStringLiteral("-type"), QStringLiteral("TrueColor"),
+                                              QStringLiteral("BMP3:") + bitmap});
+    ASSERT_TRUE(convert.waitForFinished(60000) && convert.exitCode() == 0) << "ImageMagick's convert did not run";
+    EXPECT_EQ(QImage(bitmap).convertToFormat(QImage::Format_RGB32), Form.Image1->Picture())
+        << "the Windows window would show other pixels";
     const QImage png(QStringLiteral(SALES_PICTURES_DIR "/icon.png"));
     EXPECT_EQ(Form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     // A pixmap keeps its colours premultiplied by their alpha.
