@@ -285,7 +285,7 @@ TEST(Form1Win32Accessibility, TheTotalIsAnnouncedOnceWhenShown) {
 }
 
 // sales.exe itself, read from this process as a screen reader reads it: the fields
-// by their labels, the buttons as push buttons.
+// by their labels, the buttons as push buttons, the helpers of no size invisible.
 TEST(Form1Win32Accessibility, SalesExeIsReadTheSameFromAnotherProcess) {
     std::wstring command = L"\"" + ProgramPath() + L"\"";
     STARTUPINFOW startup{};
@@ -300,13 +300,22 @@ TEST(Form1Win32Accessibility, SalesExeIsReadTheSameFromAnotherProcess) {
     }
     ASSERT_NE(main, nullptr) << "no main window";
     std::vector<std::pair<std::wstring, long>> read;
+    int invisible = 0;
     for (HWND child = GetWindow(main, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t kind[32] = {};
         GetClassNameW(child, kind, 32);
-        if (std::wstring(kind) != L"Edit" && std::wstring(kind) != L"Button") continue;
         const TAccessibleRead object = ReadAccessible(child);
+        // Only what the window shows is met by navigation: the two helpers of no size say they are invisible.
+        if ((object.State & STATE_SYSTEM_INVISIBLE) != 0) {
+            ++invisible;
+        } else {
+            EXPECT_TRUE(object.Place.right > object.Place.left && object.Place.bottom > object.Place.top)
+                << "a visible object of no size, named \"" << Utf8(object.Name) << "\"";
+        }
+        if (std::wstring(kind) != L"Edit" && std::wstring(kind) != L"Button") continue;
         read.emplace_back(object.Name, object.Role);
     }
+    EXPECT_EQ(invisible, 2);
     PostMessageW(main, WM_CLOSE, 0, 0);
     WaitForSingleObject(process.hProcess, 60000);
     CloseHandle(process.hThread);
