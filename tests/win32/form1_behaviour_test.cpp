@@ -213,6 +213,23 @@ TEST(Form1Win32Behaviour, TheSettingsAreReadAgainForTheUsersLocaleOnTheBroadcast
     EXPECT_EQ(settings.CurrencySymbol, "₴");
 }
 
+// The end of the session: the window lets it end, and the program ends with it, but
+// not when the end was cancelled (WM_ENDSESSION with FALSE: another program refused).
+TEST(Form1Win32Behaviour, TheProgramEndsWithTheSessionAndNotWhenItsEndIsCancelled) {
+    TForm1 form(Example);
+    ShowActive(form);
+    const auto quitPosted = [] {
+        MSG message;
+        return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+    };
+    EXPECT_EQ(SendMessageW(form.WindowHandle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    SendMessageW(form.WindowHandle(), WM_ENDSESSION, FALSE, 0);
+    EXPECT_FALSE(quitPosted()) << "a cancelled end of the session ended the program";
+    EXPECT_TRUE(IsWindow(form.WindowHandle()));
+    SendMessageW(form.WindowHandle(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_TRUE(quitPosted()) << "the program outlived the session";
+}
+
 // A failure in the handling of any message, not only the click actions, ends in the
 // standard error box, and the window goes on.
 TEST(Form1Win32Behaviour, AFailureInAnyMessagesHandlingIsShownAndTheWindowGoesOn) {
