@@ -21,11 +21,9 @@ void __verbose_terminate_handler() { std::abort(); }
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ResetFloatingPointEnvironment();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    TRegionalSettings settings = UserRegionalSettings();
     {
         TApplicationWindow application;
-        TForm1 form1(settings, application.Handle());
-        form1.SettingsChanged = [&settings] { settings = ReReadUserRegionalSettings(); };
+        TForm1 form1(UserRegionalSettings(), application.Handle());
 
         // Minimised to the taskbar entry without activation, maximised, or normal for any other request.
         STARTUPINFOW startup{};

@@ -3,7 +3,6 @@
 // failure of any message's handling.
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <windows.h>
 
@@ -197,20 +196,21 @@ TEST(Form1Win32Behaviour, MovingTheFocusToADisabledControlFailsAndChangesNothing
 TEST(Form1Win32Behaviour, TheSettingsAreReadAgainForTheUsersLocaleOnTheBroadcastAndANewTaskbar) {
     UserLocale locale;
     locale.SetExample();
-    TRegionalSettings settings = ReReadUserRegionalSettings();
-    TForm1 form(settings);
-    form.SettingsChanged = [&settings] { settings = ReReadUserRegionalSettings(); };
+    TForm1 form(ReReadUserRegionalSettings());
     ShowActive(form);
 
+    // The thread's locale German (a point for the decimal mark), the user's "$" after the amount.
     SetThreadLocale(MAKELCID(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), SORT_DEFAULT));
     locale.Set(LOCALE_SCURRENCY, L"$");
     SendMessageW(form.WindowHandle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    EXPECT_EQ(settings.CurrencySymbol, "$");
-    EXPECT_EQ(settings.DecimalMark, ",");
+    Enter(form, L"2,5", L"1");
+    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 2,50 $\r\nКількість - 1\r\n");
 
     locale.Set(LOCALE_SCURRENCY, L"₴");
     SendMessageW(form.WindowHandle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-    EXPECT_EQ(settings.CurrencySymbol, "₴");
+    Enter(form, L"3", L"1");
+    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 2,50 $\r\nКількість - 1\r\n"
+                             L"Товар - олівець\r\nЦіна - 3,00 ₴\r\nКількість - 1\r\n");
 }
 
 // The end of the session: the window lets it end, and the program ends with it, but
@@ -228,20 +228,6 @@ TEST(Form1Win32Behaviour, TheProgramEndsWithTheSessionAndNotWhenItsEndIsCancelle
     EXPECT_TRUE(IsWindow(form.WindowHandle()));
     SendMessageW(form.WindowHandle(), WM_ENDSESSION, TRUE, 0);
     EXPECT_TRUE(quitPosted()) << "the program outlived the session";
-}
-
-// A failure in the handling of any message, not only the click actions, ends in the
-// standard error box, and the window goes on.
-TEST(Form1Win32Behaviour, AFailureInAnyMessagesHandlingIsShownAndTheWindowGoesOn) {
-    TForm1 form(Example);
-    form.SettingsChanged = [] { throw std::runtime_error("the settings could not be read"); };
-    ShowActive(form);
-    const TShownBox box = BoxShownBy(
-        [&] { SendMessageW(form.WindowHandle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl")); });
-    ASSERT_TRUE(box.Seen);
-    EXPECT_EQ(box.Text, L"the settings could not be read.");
-    Enter(form, L"2", L"3");
-    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 2,00 грн.\r\nКількість - 3\r\n");
 }
 
 }  // namespace

@@ -18,10 +18,8 @@ namespace {
 TEST(Form1Win32, TheNextLogLineFollowsASettingsChangeWhileTheWindowRuns) {
     UserLocale locale;
     locale.SetExample();
-    TRegionalSettings settings = ReReadUserRegionalSettings();
-    TForm1 form(settings);
+    TForm1 form(ReReadUserRegionalSettings());
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
-    form.SettingsChanged = [&settings] { settings = ReReadUserRegionalSettings(); };
 
     Enter(form, L"1234,5", L"2");
     EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 1 234,50 грн.\r\nКількість - 2\r\n");
@@ -31,7 +29,6 @@ TEST(Form1Win32, TheNextLogLineFollowsASettingsChangeWhileTheWindowRuns) {
     locale.Set(LOCALE_SCURRENCY, L"$");
     locale.Set(LOCALE_ICURRENCY, L"0");
     SendMessageW(form.WindowHandle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    EXPECT_EQ(settings.DecimalMark, ".");
 
     Enter(form, L"1234.5", L"3");
     EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 1 234,50 грн.\r\nКількість - 2\r\n"

@@ -50,7 +50,7 @@ constexpr std::array<TFocusKeyCode, 6> Win32FocusKeys = {{
 
 }  // namespace
 
-TForm1::TForm1(const TRegionalSettings& settings, HWND owner) : SalesLedger(settings) {
+TForm1::TForm1(const TRegionalSettings& settings, HWND owner) : Settings(settings), SalesLedger(Settings) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     static const bool registered =
         RegisterWindowClass(FormClass, Procedure, LoadIconW(instance, L"MAINICON"),
@@ -235,7 +235,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SETTINGCHANGE:
-        if (SettingsChanged) SettingsChanged();
+        // For the user's default locale, whatever the thread's was set to meanwhile.
+        Settings = ReReadUserRegionalSettings();
         // High contrast turned on or off among the settings: the captions take the scheme's colours or the design's.
         RepaintWhole();
         break;
@@ -262,7 +263,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         PostQuitMessage(0);
         return 0;
     default:
-        if (message == TaskbarCreatedMessage() && SettingsChanged) SettingsChanged();
+        if (message == TaskbarCreatedMessage()) Settings = ReReadUserRegionalSettings();
         if (message == FocusKeyMessage()) return HandleFocusKey(wParam, reinterpret_cast<HWND>(lParam)) ? 1 : 0;
         if (message == EnterActionMessage()) {
             SalesLedger.Button1Click(*this);

@@ -21,7 +21,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <windows.h>
@@ -33,10 +32,10 @@
 
 class TForm1 : public TSalesWindow {
 public:
-    // The settings are the application's record, which must outlive the window. The
+    // The window keeps its own record of the settings, and reads the user's again on
+    // the system's settings-change broadcast and when a new taskbar appears. The
     // owner is the application window, which has the taskbar entry (none in tests).
     explicit TForm1(const TRegionalSettings& settings, HWND owner = nullptr);
-    TForm1(TRegionalSettings&&, HWND = nullptr) = delete;
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -56,9 +55,6 @@ public:
     void SetCaption(TControl label, const std::string& caption) override;
     void DisableControl(TControl control) override;
     void MoveFocus(TControl control) override;
-
-    // Called on the system's settings-change broadcast and when a new taskbar appears.
-    std::function<void()> SettingsChanged;
 
 private:
     static constexpr std::size_t Index(TControl control) { return static_cast<std::size_t>(control); }
@@ -89,5 +85,6 @@ private:
     std::optional<TControl> Recorded;  // while the window is inactive
     HFONT WindowFont = nullptr;
     HFONT TotalFont = nullptr;
+    TRegionalSettings Settings;  // before the ledger, which keeps a reference to it
     TSalesLedger SalesLedger;
 };
