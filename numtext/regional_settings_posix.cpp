@@ -1,11 +1,12 @@
 // The settings read from glibc's locales.
 #include "numtext/regional_settings.h"
 
-#include <array>
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <optional>
+
+#include "numtext/currency_pattern.h"
 
 namespace {
 
@@ -73,44 +74,13 @@ std::string OneCharacter(const std::optional<std::string>& value, const std::str
     return value && CodePointCount(*value) == 1 ? *value : fallBack;
 }
 
-// Rows of the positive pattern table: [symbol before][blank between].
-constexpr std::array<std::array<std::uint8_t, 2>, 2> PositivePatternRows = {{
-    {1, 3},  // after:  NS, N S
-    {0, 2},  // before: SN, S N
-}};
-
-// Rows of the negative pattern table by the locale's placement:
-// [symbol before][sep_by_space 0..2][sign_posn 0..4], sign_posn being 0 parentheses,
-// 1 sign before all, 2 after all, 3 just before the symbol, 4 just after it.
-// Where the locale's order has no row of its own ("- SN", "S- N", "N -S", "NS -"),
-// the row with the same order of sign, symbol and number and a blank is taken.
-constexpr std::array<std::array<std::array<std::uint8_t, 5>, 3>, 2> NegativePatternRows = {{
-    {{
-        {4, 5, 7, 6, 7},      // N then S, no blank:  (NS) -NS NS- N-S NS-
-        {15, 8, 10, 13, 10},  // blank by the number: (N S) -N S N S- N- S N S-
-        {15, 8, 10, 13, 10},  // blank by the sign:   (N S) -N S N S- N- S N S-
-    }},
-    {{
-        {0, 1, 3, 1, 2},      // S then N, no blank:  (SN) -SN SN- -SN S-N
-        {14, 9, 11, 9, 12},   // blank by the number: (S N) -S N S N- -S N S -N
-        {14, 9, 11, 9, 12},   // blank by the sign:   (S N) -S N S N- -S N S -N
-    }},
-}};
-
 std::uint8_t PositivePattern(const TLocaleCategory& monetary) {
-    const int before = monetary.Number(P_CS_PRECEDES);
-    const int separation = monetary.Number(P_SEP_BY_SPACE);
-    if (before > 1 || separation > 2) return 0;
-    return PositivePatternRows[static_cast<std::size_t>(before)][separation != 0 ? 1 : 0];
+    return PositiveCurrencyPatternOf(monetary.Number(P_CS_PRECEDES), monetary.Number(P_SEP_BY_SPACE));
 }
 
 std::uint8_t NegativePattern(const TLocaleCategory& monetary) {
-    const int before = monetary.Number(N_CS_PRECEDES);
-    const int separation = monetary.Number(N_SEP_BY_SPACE);
-    const int signPosition = monetary.Number(N_SIGN_POSN);
-    if (before > 1 || separation > 2 || signPosition > 4) return 0;
-    return NegativePatternRows[static_cast<std::size_t>(before)][static_cast<std::size_t>(separation)]
-                              [static_cast<std::size_t>(signPosition)];
+    return NegativeCurrencyPatternOf(monetary.Number(N_CS_PRECEDES), monetary.Number(N_SEP_BY_SPACE),
+                                     monetary.Number(N_SIGN_POSN));
 }
 
 }  // namespace

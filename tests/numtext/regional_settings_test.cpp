@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "environment_guard.h"
+#include "numtext/currency_pattern.h"
 #include "numtext/regional_settings.h"
 #include "settings.h"
 
@@ -37,6 +38,38 @@ TEST(RegionalSettings, ReadFromTheEnvironment) {
 
 TEST(RegionalSettings, StartsAsTheCLocale) {
     ExpectSettings(DefaultRegionalSettings(), {".", "", "", 0, 0});
+}
+
+}  // namespace
+
+namespace {
+
+// Every placement a locale's LC_MONETARY can give, to Windows' patterns, worked by hand
+// from Windows' pattern list (positive 0 "$1.1", 1 "1.1$", 2 "$ 1.1", 3 "1.1 $";
+// negative 0 "($1.1)" ... 15 "(1.1 $)"). Unspecified values (CHAR_MAX) give 0.
+TEST(CurrencyPattern, EveryLocalePlacementToWindowsPattern) {
+    const int unspecified = 127;
+    // [symbol before][sep_by_space]
+    const int positive[2][3] = {{1, 3, 3}, {0, 2, 2}};
+    // [symbol before][sep_by_space][sign_posn]
+    const int negative[2][3][5] = {
+        {{4, 5, 7, 6, 7}, {15, 8, 10, 13, 10}, {15, 8, 10, 13, 10}},
+        {{0, 1, 3, 1, 2}, {14, 9, 11, 9, 12}, {14, 9, 11, 9, 12}},
+    };
+    for (int before = 0; before <= 1; ++before) {
+        for (int separation = 0; separation <= 2; ++separation) {
+            EXPECT_EQ(PositiveCurrencyPatternOf(before, separation), positive[before][separation])
+                << "cs_precedes " << before << ", sep_by_space " << separation;
+            for (int sign = 0; sign <= 4; ++sign) {
+                EXPECT_EQ(NegativeCurrencyPatternOf(before, separation, sign), negative[before][separation][sign])
+                    << "cs_precedes " << before << ", sep_by_space " << separation << ", sign_posn " << sign;
+            }
+        }
+    }
+    EXPECT_EQ(PositiveCurrencyPatternOf(unspecified, 0), 0);
+    EXPECT_EQ(PositiveCurrencyPatternOf(0, unspecified), 0);
+    EXPECT_EQ(NegativeCurrencyPatternOf(0, 0, unspecified), 0);
+    EXPECT_EQ(NegativeCurrencyPatternOf(1, 3, 1), 0);
 }
 
 }  // namespace
