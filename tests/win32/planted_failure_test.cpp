@@ -46,4 +46,26 @@ TEST(PlantedFailures, EveryWindowProcedureShowsWhatItThrowsInTheBoxAndTheWindowG
     EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 2,00 грн.\r\nКількість - 3\r\n");
 }
 
+// A paint that fails shows its box once: the region it was to paint is taken as
+// painted, or the system would ask for it again at once, and the box with it.
+TEST(PlantedFailures, AFailedPaintIsShownOnceAndNotAskedForAgain) {
+    const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
+    TForm1 form(settings);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    const HWND label = form.ControlHandle(TControl::Label1);
+    SetPropW(label, PlantedPaintFailure, label);
+    const TShownBox box = BoxShownBy([&] { RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
+    ASSERT_TRUE(box.Seen) << "the failed paint showed no box";
+    EXPECT_EQ(box.Text, L"planted paint failure.");
+    const TShownBox again = BoxShownBy([] {
+        for (int round = 0; round < 20; ++round) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+            Sleep(10);
+        }
+    });
+    RemovePropW(label, PlantedPaintFailure);
+    EXPECT_FALSE(again.Seen) << "the failed paint was asked for again, and its box";
+}
+
 }  // namespace

@@ -8,7 +8,8 @@
 //     -> the box says "'x' is not ...", and the answer is 0
 //
 // A test build (SALES_PLANTED_FAILURES) throws on PlantedFailureMessage in every
-// procedure: a std::runtime_error "planted failure" for wParam 0, an int for any other.
+// procedure: a std::runtime_error "planted failure" for wParam 0, an int for any other;
+// and in the painting of a window that has the property PlantedPaintFailure.
 #pragma once
 
 #include <stdexcept>
@@ -22,12 +23,12 @@ inline UINT PlantedFailureMessage() {
     static const UINT message = RegisterWindowMessageW(L"Sales.PlantedFailure");
     return message;
 }
+inline const wchar_t* const PlantedPaintFailure = L"Sales.PlantedPaintFailure";
 #endif
 
 template <typename Handling>
 LRESULT HandledMessage(HWND window, UINT message, [[maybe_unused]] WPARAM wParam, Handling&& handling) noexcept {
     LRESULT result = 0;
-    bool handled = false;
     ShowingFailures(
         [&] {
 #ifdef SALES_PLANTED_FAILURES
@@ -35,12 +36,17 @@ LRESULT HandledMessage(HWND window, UINT message, [[maybe_unused]] WPARAM wParam
                 if (wParam == 0) throw std::runtime_error("planted failure");
                 throw 7;
             }
+            if (message == WM_PAINT && GetPropW(window, PlantedPaintFailure) != nullptr) {
+                throw std::runtime_error("planted paint failure");
+            }
 #endif
             result = handling();
-            handled = true;
         },
-        [](const std::string& text) { ShowErrorBox(text); });
-    // A paint that failed would otherwise be asked for again at once, and the box again.
-    if (!handled && message == WM_PAINT) ValidateRect(window, nullptr);
+        [&](const std::string& text) {
+            // A paint that failed is taken as done before the box opens: the box's own
+            // message loop would ask for it again at once, and open another box in it.
+            if (message == WM_PAINT) ValidateRect(window, nullptr);
+            ShowErrorBox(text);
+        });
     return result;
 }
