@@ -54,4 +54,24 @@ for signal in TERM HUP INT; do
     end_own "-$signal" "$app"
     ends_with_zero "$app" "SIG$signal at the start"
 done
-echo "PASS: SIGTERM, SIGHUP and SIGINT end the program with exit code 0, at any moment; arguments are not taken"
+# Started with SIGHUP and SIGINT ignored (nohup, a background job): they stay ignored,
+# and the kernel drops both; SIGTERM still ends it.
+ignores() {
+    local mask
+    mask=$(sed -n 's/^SigIgn:\s*//p' "/proc/$1/status")
+    (((16#$mask >> ($2 - 1)) & 1))
+}
+env --ignore-signal=HUP,INT "$program" &
+app=$!
+watch_program "$app"
+wait_until window_named '^К-07$' || fail "no window when started with SIGHUP and SIGINT ignored"
+ignores "$app" "$(kill -l HUP)" && ignores "$app" "$(kill -l INT)" ||
+    fail "the program handles SIGHUP or SIGINT that it was started with ignored"
+end_own -HUP "$app"
+end_own -INT "$app"
+# Signals ignored when sent are dropped by the kernel then and there: the mask tells.
+{ ! has_ended "$app" && ignores "$app" "$(kill -l HUP)" && ignores "$app" "$(kill -l INT)"; } ||
+    fail "SIGHUP or SIGINT reached a program started with them ignored"
+end_own -TERM "$app"
+ends_with_zero "$app" "SIGTERM with SIGHUP and SIGINT ignored"
+echo "PASS: SIGTERM, SIGHUP and SIGINT end the program with exit code 0, at any moment; arguments are not taken; inherited ignored SIGHUP and SIGINT stay ignored"
