@@ -1,4 +1,8 @@
 // How the keyboard focus moves in the window, driven by keys and clicks.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTest>
+
 #include "numtext/exceptions.h"
 #include "test_support.h"
 
@@ -126,6 +130,24 @@ TEST_F(FormTest, ComingBackToTheWindowKeepsTheFieldsSelection) {
     ASSERT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
     EXPECT_FALSE(Form.LabeledEdit1->hasSelectedText());
     EXPECT_EQ(Form.LabeledEdit1->cursorPosition(), 4);
+}
+
+// The context menu takes the focus while open (Qt's popup focus) and gives it back
+// to the field as it was: the field's selection stays. Regression row: a field that
+// selected its whole text on the focus coming back from the menu.
+TEST_F(FormTest, ComingBackFromTheContextMenuKeepsTheFieldsSelection) {
+    Type("12,5");
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(Form.LabeledEdit1->selectedText(), u"5");
+    const QPoint centre = Form.LabeledEdit1->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, Form.LabeledEdit1->mapToGlobal(centre));
+    QApplication::sendEvent(Form.LabeledEdit1, &event);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "no context menu opened";
+    menu->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == Form.LabeledEdit1; }))
+        << "the focus did not come back to the field";
+    EXPECT_EQ(Form.LabeledEdit1->selectedText(), u"5");
 }
 
 TEST_F(FormTest, MovingTheFocusToAControlThatCannotTakeItChangesNothing) {
