@@ -39,6 +39,10 @@ struct TRegionalSettings {
     std::uint8_t NegativeCurrencyPattern;  // 0..15, above 15 counts as 15
 };
 
+// The marks a field falls back to on both systems.
+inline const std::string DecimalMarkFallBack = ".";
+inline const std::string GroupMarkFallBack = ",";
+
 // The settings of the C locale: what the record holds before the first reading.
 TRegionalSettings DefaultRegionalSettings();
 

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr std::size_t MaximumSymbolCharacters = 255;
-const std::string DecimalMarkFallBack = ".";
-const std::string GroupMarkFallBack = ",";
 
 std::size_t CodePointCount(const std::string& text) {
     std::size_t count = 0;

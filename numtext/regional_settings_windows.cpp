@@ -8,9 +8,6 @@
 
 namespace {
 
-const std::string DecimalMarkFallBack = ".";
-const std::string GroupMarkFallBack = ",";
-
 std::string ToUtf8(const wchar_t* text, int length) {
     if (length <= 0) return {};
     return Utf8FromUtf16({reinterpret_cast<const char16_t*>(text), static_cast<std::size_t>(length)});
@@ -27,7 +24,7 @@ std::optional<std::string> Value(Query&& query, LCTYPE type, int room) {
 }
 
 // A whole number in 8 bits; a text that is no whole number gives 0.
-std::uint8_t Pattern(const std::optional<std::string>& text) {
+std::uint8_t WholeNumberIn8Bits(const std::optional<std::string>& text) {
     if (!text || text->empty()) return 0;
     unsigned value = 0;
     for (const char c : *text) {
@@ -43,8 +40,8 @@ TRegionalSettings SettingsFrom(Query&& query) {
     if (const auto mark = Value(query, LOCALE_SDECIMAL, 1); mark && !mark->empty()) settings.DecimalMark = *mark;
     if (const auto mark = Value(query, LOCALE_STHOUSAND, 1)) settings.GroupMark = *mark;
     if (const auto symbol = Value(query, LOCALE_SCURRENCY, 255)) settings.CurrencySymbol = *symbol;
-    settings.PositiveCurrencyPattern = Pattern(Value(query, LOCALE_ICURRENCY, 255));
-    settings.NegativeCurrencyPattern = Pattern(Value(query, LOCALE_INEGCURR, 255));
+    settings.PositiveCurrencyPattern = WholeNumberIn8Bits(Value(query, LOCALE_ICURRENCY, 255));
+    settings.NegativeCurrencyPattern = WholeNumberIn8Bits(Value(query, LOCALE_INEGCURR, 255));
     return settings;
 }
 

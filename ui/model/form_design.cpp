@@ -39,3 +39,7 @@ TPoint FieldLabelPlace(const TBox& field, const TExtent& label) {
 }
 
 int FieldHeight(int cellHeight) { return cellHeight + 8; }
+
+const TFontDesign& FontDesign(TFontRole role) {
+    return role == TFontRole::Total ? Form1Design.TotalFont : Form1Design.WindowFont;
+}

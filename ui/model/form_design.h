@@ -87,6 +87,9 @@ inline constexpr std::array<TControlDesign, 8> Form1Controls = {{
 
 const TControlDesign& ControlDesign(TControl control);
 
+// The font a role stands for: Form1Design's WindowFont or TotalFont.
+const TFontDesign& FontDesign(TFontRole role);
+
 // The design of a control that an operation needs to be of one kind (a field's text
 // is read only from an entry field); std::invalid_argument for any other control.
 //   DesignOfKind(TControl::Memo1, TControlKind::Memo) -> Memo1's row

@@ -117,18 +117,15 @@ void TForm1::CreateControls(const TFittedLayout& layout) {
         switch (design.Kind) {
         case TControlKind::Picture: control = CreatePicture(Window, box, Wide(design.AccessibleName)); break;
         case TControlKind::Label: {
-            const TFontDesign& font = design.Font == TFontRole::Total ? Form1Design.TotalFont : Form1Design.WindowFont;
-            control = CreateLabel(Window, box, Wide(design.Text), design.Alignment, design.WordWrap, font.Colour,
-                                  Wide(design.AccessibleName));
+            control = CreateLabel(Window, box, Wide(design.Text), design.Alignment, design.WordWrap,
+                                  FontDesign(design.Font).Colour, Wide(design.AccessibleName));
             if (design.Font == TFontRole::Total) MakeLabelLive(control);
             break;
         }
         case TControlKind::LabeledEdit: {
-            // The label takes its text's size, 3 px to the field's left, centred on it.
-            const std::wstring caption = Wide(design.LabelText);
-            const SIZE size = TextExtent(WindowFont, caption);
-            const TPoint place = FieldLabelPlace(box, {size.cx, size.cy});
-            FieldLabels[Index(design.Name)] = labelBefore({place.Left, place.Top, size.cx, size.cy}, caption, L"");
+            const HWND label = labelBefore({0, 0, 0, 0}, Wide(design.LabelText), L"");
+            PlaceFieldLabel(label, box);
+            FieldLabels[Index(design.Name)] = label;
             control = edit(ES_AUTOHSCROLL);
             break;
         }
@@ -139,14 +136,24 @@ void TForm1::CreateControls(const TFittedLayout& layout) {
             control = edit(ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL);
             break;
         }
-        const HFONT font = design.Font == TFontRole::Total ? TotalFont : WindowFont;
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
         Controls[Index(design.Name)] = control;
     }
     // Last, so that it names no control after it.
     Announcer = labelBefore({0, 0, 0, 0}, L"", L"");
     MakeLabelLive(Announcer);
     HideFromNavigation(Announcer);
+}
+
+HFONT TForm1::FontOf(const TControlDesign& design) const {
+    return design.Font == TFontRole::Total ? TotalFont : WindowFont;
+}
+
+// A field's label takes its text's size in the window font, 3 px to the field's left, centred on it.
+void TForm1::PlaceFieldLabel(HWND label, const TBox& field) {
+    const SIZE size = TextExtent(WindowFont, WindowText(label));
+    const TPoint place = FieldLabelPlace(field, {size.cx, size.cy});
+    MoveWindow(label, place.Left, place.Top, size.cx, size.cy, TRUE);
 }
 
 // The whole layout again for a new density, with fonts made for it, by the same rule.
@@ -157,15 +164,12 @@ TFittedLayout TForm1::FitTo(int density) {
         const TControlDesign& design = Form1Controls[at];
         const TBox& box = layout.Boxes[at];
         const HWND control = ControlHandle(design.Name);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(design.Font == TFontRole::Total ? TotalFont : WindowFont),
-                     FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design)), FALSE);
         MoveWindow(control, box.Left, box.Top, box.Width, box.Height, TRUE);
         if (design.Kind == TControlKind::LabeledEdit) {
             const HWND label = FieldLabelHandle(design.Name);
-            const SIZE size = TextExtent(WindowFont, WindowText(label));
-            const TPoint place = FieldLabelPlace(box, {size.cx, size.cy});
             SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(WindowFont), FALSE);
-            MoveWindow(label, place.Left, place.Top, size.cx, size.cy, TRUE);
+            PlaceFieldLabel(label, box);
         }
         if (design.Kind == TControlKind::Memo) MoveWindow(MemoLabel, box.Left, box.Top, 0, 0, FALSE);
     }

@@ -70,6 +70,8 @@ private:
     TFittedLayout FitTo(int density);
     // The window and every control painted anew, as a fresh start.
     void RepaintWhole();
+    HFONT FontOf(const TControlDesign& design) const;
+    void PlaceFieldLabel(HWND label, const TBox& field);
     std::optional<TControl> ControlOf(HWND window) const;
     std::optional<TControl> RecordedControl() const;
     bool CanTakeFocus(TControl control) const;
