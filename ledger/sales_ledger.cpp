@@ -35,7 +35,7 @@ std::string_view CurrencyText(double value, const TRegionalSettings& settings, T
     return FormatNumberText(value, NumberTextStyle::Currency, 6, 2, settings, buffer);
 }
 
-std::string_view NumberText(double value, const TRegionalSettings& settings, TNumberTextBuffer& buffer) {
+std::string_view QuantityText(double value, const TRegionalSettings& settings, TNumberTextBuffer& buffer) {
     return FormatNumberText(value, NumberTextStyle::Number, 6, 0, settings, buffer);
 }
 
@@ -51,7 +51,7 @@ void TSalesLedger::Button1Click(TSalesWindow& window) {
     window.AppendLines(TControl::Memo1,
                        {Labelled("Товар - ", GoodsNames.at(static_cast<std::size_t>(EntryIndex))),
                         Labelled("Ціна - ", CurrencyText(sale.Price, Settings, text)),
-                        Labelled("Кількість - ", NumberText(sale.Quantity, Settings, text))});
+                        Labelled("Кількість - ", QuantityText(sale.Quantity, Settings, text))});
 
     ++EntryIndex;
     if (EntryIndex > GoodsCount) {

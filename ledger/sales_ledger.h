@@ -62,7 +62,8 @@ private:
 // The extended value rounded to double; EOverflow when it does not fit.
 double NarrowToDouble(long double value);
 
-// The currency text (precision 6, 2 decimals) and the number text (6, 0).
+// The currency text of a price or total (precision 6, 2 decimals) and the number
+// text of a quantity (6, 0).
 // Written into the buffer, valid until it is used again.
 std::string_view CurrencyText(double value, const TRegionalSettings& settings, TNumberTextBuffer& buffer);
-std::string_view NumberText(double value, const TRegionalSettings& settings, TNumberTextBuffer& buffer);
+std::string_view QuantityText(double value, const TRegionalSettings& settings, TNumberTextBuffer& buffer);

@@ -97,7 +97,7 @@ TEST_F(FormTest, AfterTheTotalButtonDisablesItselfNoControlHasTheFocus) {
     Key(Qt::Key_Space);
     EXPECT_FALSE(Form.Button2->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), &Form);
-    EXPECT_EQ(Form.RecordedControl(), nullptr);
+    EXPECT_EQ(Form.RecordedWidget(), nullptr);
 
     Key(Qt::Key_Return);
     Key(Qt::Key_Space);
@@ -112,7 +112,7 @@ TEST_F(FormTest, ComingBackToTheWindowFocusesTheRecordedOrElseTheFirstControl) {
     EXPECT_EQ(QApplication::focusWidget(), Form.Button1);
 
     Click(Form.Button2);
-    ASSERT_EQ(Form.RecordedControl(), nullptr);
+    ASSERT_EQ(Form.RecordedWidget(), nullptr);
     SwitchAwayAndBack();
     EXPECT_EQ(QApplication::focusWidget(), Form.LabeledEdit1);
 }

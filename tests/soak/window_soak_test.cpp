@@ -122,7 +122,7 @@ std::vector<std::string> LinesOfRecordedSales(const TSalesLedger& ledger) {
         lines.push_back("Товар - " + GoodsNames[static_cast<std::size_t>(i)]);
         TNumberTextBuffer text;
         lines.push_back("Ціна - " + std::string(CurrencyText(sale.Price, Settings, text)));
-        lines.push_back("Кількість - " + std::string(NumberText(sale.Quantity, Settings, text)));
+        lines.push_back("Кількість - " + std::string(QuantityText(sale.Quantity, Settings, text)));
     }
     return lines;
 }

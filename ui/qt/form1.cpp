@@ -210,22 +210,22 @@ void TForm1::SetCaption(TControl label, const std::string& caption) {
 
 // Qt would hand the focus of a disabled control on to the next one; the form takes it.
 void TForm1::DisableControl(TControl control) {
-    if (RecordAfterDisabling(control, Recorded()) != Recorded()) setFocus(Qt::OtherFocusReason);
+    if (RecordAfterDisabling(control, RecordedControl()) != RecordedControl()) setFocus(Qt::OtherFocusReason);
     Control(control)->setEnabled(false);
 }
 
 void TForm1::MoveFocus(TControl control) {
-    const auto target = FocusMoveTarget(control, Recorded(), [this](TControl c) { return CanTakeFocus(c); });
+    const auto target = FocusMoveTarget(control, RecordedControl(), [this](TControl c) { return CanTakeFocus(c); });
     if (target) Control(*target)->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* TForm1::RecordedControl() const {
+QWidget* TForm1::RecordedWidget() const {
     QWidget* widget = focusWidget();
     return widget == this ? nullptr : widget;
 }
 
-std::optional<TControl> TForm1::Recorded() const {
-    const QWidget* widget = RecordedControl();
+std::optional<TControl> TForm1::RecordedControl() const {
+    const QWidget* widget = RecordedWidget();
     for (const TControl control : Form1TabOrder) {
         if (Control(control) == widget) return control;
     }
@@ -244,7 +244,7 @@ bool TForm1::event(QEvent* event) {
         action->Completed = true;
         return true;
     }
-    if (event->type() == QEvent::WindowActivate && RecordedControl() == nullptr) {
+    if (event->type() == QEvent::WindowActivate && RecordedWidget() == nullptr) {
         if (const auto first = FocusOnActivation(std::nullopt, [this](TControl c) { return CanTakeFocus(c); })) {
             Control(*first)->setFocus(Qt::OtherFocusReason);
         }
@@ -253,7 +253,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
-    const auto target = NextInTabOrder(Recorded(), next, [this](TControl c) { return CanTakeFocus(c); });
+    const auto target = NextInTabOrder(RecordedControl(), next, [this](TControl c) { return CanTakeFocus(c); });
     if (target) Control(*target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

@@ -45,8 +45,9 @@ public:
 
     const TSalesLedger& Ledger() const { return SalesLedger; }
 
-    // The control that has or will get the focus, or nullptr when none.
-    QWidget* RecordedControl() const;
+    // The widget of the recorded control (the one that has or will get the focus),
+    // or nullptr when none.
+    QWidget* RecordedWidget() const;
 
     std::string FieldText(TControl field) const override;
     void ClearField(TControl field) override;
@@ -69,7 +70,7 @@ private:
     bool RunAction(std::function<void()> action);
     QWidget* Control(TControl control) const;
     TLabeledEdit* Field(TControl field) const;
-    std::optional<TControl> Recorded() const;
+    std::optional<TControl> RecordedControl() const;
     bool CanTakeFocus(TControl control) const;
 
     TSalesLedger SalesLedger;

@@ -71,7 +71,7 @@ TForm1::TForm1(const TRegionalSettings& settings, HWND owner) : Settings(setting
     CreateControls(layout);
     // Made on a monitor of another density than the system's: fitted to that one.
     if (const auto actual = WindowDensity(Window); actual && *actual != density) {
-        const TFittedLayout fitted = FitTo(*actual);
+        const TFittedLayout fitted = ApplyLayoutFor(*actual);
         const SIZE size = FrameSizeForClient(fitted.Client, FormStyle, *actual);
         SetWindowPos(Window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -157,7 +157,7 @@ void TForm1::PlaceFieldLabel(HWND label, const TBox& field) {
 }
 
 // The whole layout again for a new density, with fonts made for it, by the same rule.
-TFittedLayout TForm1::FitTo(int density) {
+TFittedLayout TForm1::ApplyLayoutFor(int density) {
     const HFONT oldWindowFont = WindowFont, oldTotalFont = TotalFont;
     const TFittedLayout layout = CreateFonts(density);
     for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
@@ -208,10 +208,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
-            Recorded = ControlOf(GetFocus());
+            RecordWhileInactive = ControlOf(GetFocus());
         } else {
-            Recorded = FocusOnActivation(Recorded, [this](TControl c) { return CanTakeFocus(c); });
-            if (Recorded) FocusByKeyboard(*Recorded);
+            RecordWhileInactive = FocusOnActivation(RecordWhileInactive, [this](TControl c) { return CanTakeFocus(c); });
+            if (RecordWhileInactive) FocusByKeyboard(*RecordWhileInactive);
             return 0;
         }
         break;
@@ -229,7 +229,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     case WM_DPICHANGED: {
-        FitTo(HIWORD(wParam));
+        ApplyLayoutFor(HIWORD(wParam));
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(Window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                      suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
@@ -316,7 +316,7 @@ std::optional<TControl> TForm1::ControlOf(HWND window) const {
 }
 
 std::optional<TControl> TForm1::RecordedControl() const {
-    return GetActiveWindow() == Window ? ControlOf(GetFocus()) : Recorded;
+    return GetActiveWindow() == Window ? ControlOf(GetFocus()) : RecordWhileInactive;
 }
 
 bool TForm1::CanTakeFocus(TControl control) const {
@@ -358,7 +358,7 @@ void TForm1::DisableControl(TControl control) {
     const std::optional<TControl> recorded = RecordedControl();
     if (RecordAfterDisabling(control, recorded) != recorded) {
         SetFocus(Window);
-        Recorded = std::nullopt;
+        RecordWhileInactive = std::nullopt;
     }
     EnableWindow(ControlHandle(control), FALSE);
     if (HWND label = FieldLabelHandle(control)) EnableWindow(label, FALSE);
@@ -367,7 +367,7 @@ void TForm1::DisableControl(TControl control) {
 void TForm1::MoveFocus(TControl control) {
     const auto target = FocusMoveTarget(control, RecordedControl(), [this](TControl c) { return CanTakeFocus(c); });
     if (!target) return;
-    Recorded = target;
+    RecordWhileInactive = target;
     if (GetActiveWindow() == Window) FocusByKeyboard(*target);
 }
 

@@ -67,7 +67,7 @@ private:
     void Button2Click();
     TFittedLayout CreateFonts(int density);
     void CreateControls(const TFittedLayout& layout);
-    TFittedLayout FitTo(int density);
+    TFittedLayout ApplyLayoutFor(int density);
     // The window and every control painted anew, as a fresh start.
     void RepaintWhole();
     HFONT FontOf(const TControlDesign& design) const;
@@ -84,7 +84,7 @@ private:
     HWND MemoLabel = nullptr;  // the log pane's name, a label of no size
     HWND Announcer = nullptr;  // a live label of no size
     std::wstring EntryLines;   // logged by the enter action under way
-    std::optional<TControl> Recorded;  // while the window is inactive
+    std::optional<TControl> RecordWhileInactive;  // the recorded control while the window is inactive
     HFONT WindowFont = nullptr;
     HFONT TotalFont = nullptr;
     TRegionalSettings Settings;  // before the ledger, which keeps a reference to it
