@@ -284,20 +284,40 @@ TEST(Form1Win32Accessibility, TheTotalIsAnnouncedOnceWhenShown) {
     EXPECT_EQ(GetFocus(), form.WindowHandle());
 }
 
+// sales.exe started from this process, its main window found (none when it did not
+// show); asked to close and waited for at the end.
+struct TSalesExeRun {
+    TSalesExeRun() {
+        std::wstring command = L"\"" + ProgramPath() + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &Process)) {
+            return;
+        }
+        for (int tries = 0; tries < 1200 && Main == nullptr; ++tries) {
+            Main = ShownWindowOfProcess(Process.dwProcessId, L"TForm1");
+            if (Main == nullptr) Sleep(50);
+        }
+    }
+    ~TSalesExeRun() {
+        if (Process.hProcess == nullptr) return;
+        if (Main != nullptr) PostMessageW(Main, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(Process.hProcess, 60000) != WAIT_OBJECT_0) TerminateProcess(Process.hProcess, 1);
+        CloseHandle(Process.hThread);
+        CloseHandle(Process.hProcess);
+    }
+    TSalesExeRun(const TSalesExeRun&) = delete;
+    TSalesExeRun& operator=(const TSalesExeRun&) = delete;
+
+    PROCESS_INFORMATION Process{};
+    HWND Main = nullptr;
+};
+
 // sales.exe itself, read from this process as a screen reader reads it: the fields
 // by their labels, the buttons as push buttons, the helpers of no size invisible.
 TEST(Form1Win32Accessibility, SalesExeIsReadTheSameFromAnotherProcess) {
-    std::wstring command = L"\"" + ProgramPath() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &process));
-    HWND main = nullptr;
-    for (int tries = 0; tries < 1200 && main == nullptr; ++tries) {
-        main = ShownWindowOfProcess(process.dwProcessId, L"TForm1");
-        if (main == nullptr) Sleep(50);
-    }
+    TSalesExeRun run;
+    const HWND main = run.Main;
     ASSERT_NE(main, nullptr) << "no main window";
     std::vector<std::pair<std::wstring, long>> read;
     int invisible = 0;
@@ -316,10 +336,6 @@ TEST(Form1Win32Accessibility, SalesExeIsReadTheSameFromAnotherProcess) {
         read.emplace_back(object.Name, object.Role);
     }
     EXPECT_EQ(invisible, 2);
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    WaitForSingleObject(process.hProcess, 60000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     const std::vector<std::pair<std::wstring, long>> expected = {
         {L"Ціна (в грн.):", ROLE_SYSTEM_TEXT},
         {L"Кількість:", ROLE_SYSTEM_TEXT},
@@ -334,17 +350,8 @@ TEST(Form1Win32Accessibility, SalesExeIsReadTheSameFromAnotherProcess) {
 // its process: after the total button the total's announcement is the last event,
 // no focus event after it to cut it off.
 TEST(Form1Win32Accessibility, SalesExeAnnouncesTheTotalLastOfAll) {
-    std::wstring command = L"\"" + ProgramPath() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &process));
-    HWND main = nullptr;
-    for (int tries = 0; tries < 1200 && main == nullptr; ++tries) {
-        main = ShownWindowOfProcess(process.dwProcessId, L"TForm1");
-        if (main == nullptr) Sleep(50);
-    }
+    TSalesExeRun run;
+    const HWND main = run.Main;
     ASSERT_NE(main, nullptr) << "no main window";
     std::vector<HWND> edits, buttons;
     for (HWND child = GetWindow(main, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -361,7 +368,7 @@ TEST(Form1Win32Accessibility, SalesExeAnnouncesTheTotalLastOfAll) {
     const auto focusOfProgram = [&] {
         GUITHREADINFO thread{};
         thread.cbSize = sizeof thread;
-        return GetGUIThreadInfo(process.dwThreadId, &thread) && thread.hwndActive == main ? thread.hwndFocus : nullptr;
+        return GetGUIThreadInfo(run.Process.dwThreadId, &thread) && thread.hwndActive == main ? thread.hwndFocus : nullptr;
     };
     for (int tries = 0; tries < 1200 && focusOfProgram() != edits[0]; ++tries) Sleep(50);
     ASSERT_EQ(focusOfProgram(), edits[0]) << "sales.exe never became active with the focus in the price field";
@@ -371,7 +378,7 @@ TEST(Form1Win32Accessibility, SalesExeAnnouncesTheTotalLastOfAll) {
         SendMessageW(buttons[0], BM_CLICK, 0, 0);
     }
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, RecordEvent,
-                                               process.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
+                                               run.Process.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
     SeenEvents.clear();
     SendMessageW(buttons[1], BM_CLICK, 0, 0);
@@ -381,10 +388,6 @@ TEST(Form1Win32Accessibility, SalesExeAnnouncesTheTotalLastOfAll) {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     UnhookWinEvent(hook);
     const std::vector<TSeenEvent> events = SeenEvents;
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    WaitForSingleObject(process.hProcess, 60000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().Event, DWORD{EVENT_OBJECT_LIVEREGIONCHANGED}) << "an event after the total's announcement";
     // In the user's own currency: this program reads its settings.
