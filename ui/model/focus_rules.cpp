@@ -59,3 +59,7 @@ std::optional<TControl> FocusMoveTarget(TControl target, std::optional<TControl>
 std::optional<TControl> RecordAfterDisabling(TControl disabled, std::optional<TControl> recorded) {
     return recorded == disabled ? std::nullopt : recorded;
 }
+
+bool CanTakeFocusNow(TControl control, bool shown, bool enabled) { return TakesFocus(control) && shown && enabled; }
+
+bool EntrySelectsAll(TFocusEntry entry) { return entry == TFocusEntry::Keyboard || entry == TFocusEntry::Program; }

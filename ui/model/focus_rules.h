@@ -25,6 +25,16 @@ bool IsButton(std::optional<TControl> control);
 // Whether the control is one that ever takes the focus (it has a place in the tab order).
 bool TakesFocus(TControl control);
 
+// Whether it can take the focus now: one that ever does, shown and enabled.
+bool CanTakeFocusNow(TControl control, bool shown, bool enabled);
+
+// How a field got the focus. Entering it by the keyboard or by the program selects
+// its whole text, so typing replaces it; a click places the caret instead, and
+// coming back to the window or from the context menu keeps the selection it had.
+//   EntrySelectsAll(TFocusEntry::Keyboard) -> true    EntrySelectsAll(TFocusEntry::ContextMenu) -> false
+enum class TFocusEntry { Keyboard, Program, Mouse, WindowActivation, ContextMenu };
+bool EntrySelectsAll(TFocusEntry entry);
+
 // The control that gets the focus when the window becomes active: the recorded one
 // while it can take it, otherwise the first in tab order that can; none when none can.
 std::optional<TControl> FocusOnActivation(std::optional<TControl> recorded, const TCanTakeFocus& canTakeFocus);

@@ -152,9 +152,9 @@ void TForm1::CreateControls(const TRegionalSettings& settings) {
 // Screen readers say the focus coming back to the price field, then the lines the
 // entry logged; the notification comes last, as it interrupts what is being said.
 void TForm1::Button1Click() {
-    EntryLines.clear();
+    Announcement.Start();
     RunAction([this] { SalesLedger.Button1Click(*this); });
-    if (!EntryLines.isEmpty()) EntryAnnouncer->Announce(EntryLines.join(u'\n'));
+    if (!Announcement.Empty()) EntryAnnouncer->Announce(QString::fromStdString(Announcement.Text("\n")));
 }
 
 // The total button disables itself and the focus goes to the window; the total is
@@ -201,7 +201,7 @@ void TForm1::ClearField(TControl field) {
 
 void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
     static_cast<TMemo*>(Control(DesignOfKind(pane, TControlKind::Memo).Name))->AppendLines(lines);
-    for (const std::string& line : lines) EntryLines.append(QString::fromStdString(line));
+    for (const std::string& line : lines) Announcement.Add(line);
 }
 
 void TForm1::SetCaption(TControl label, const std::string& caption) {
@@ -234,7 +234,7 @@ std::optional<TControl> TForm1::RecordedControl() const {
 
 bool TForm1::CanTakeFocus(TControl control) const {
     const QWidget* widget = Control(control);
-    return TakesFocus(control) && widget->isVisible() && widget->isEnabled();
+    return CanTakeFocusNow(control, widget->isVisible(), widget->isEnabled());
 }
 
 bool TForm1::event(QEvent* event) {

@@ -12,13 +12,13 @@
 // is the model's focus rules.
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "ledger/sales_ledger.h"
 #include "ledger/sales_window.h"
+#include "ui/model/entry_announcement.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/button.h"
 #include "ui/qt/image.h"
@@ -76,5 +76,5 @@ private:
     TSalesLedger SalesLedger;
     // What a successful entry logged, said to screen readers once the focus is back.
     TAnnouncer* EntryAnnouncer = nullptr;
-    QStringList EntryLines;
+    TEntryAnnouncement Announcement;  // of the enter action under way
 };

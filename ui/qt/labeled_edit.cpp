@@ -11,6 +11,7 @@
 #include <limits>
 #include <utility>
 
+#include "ui/model/focus_rules.h"
 #include "ui/model/form_design.h"
 #include "ui/qt/visible_frame.h"
 
@@ -50,15 +51,25 @@ void TLabeledEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
 }
 
-// Entering the field by keyboard or by the program selects its text, so typing
-// replaces it; a mouse click places the caret instead. Coming back to the window
-// (or from a popup such as the context menu) keeps the selection the field had.
+namespace {
+
+// Qt's focus reasons as the window's rule knows them (a popup is the context menu;
+// the tab keys and the program's own moves are the keyboard's and the program's).
+TFocusEntry EntryOf(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::MouseFocusReason: return TFocusEntry::Mouse;
+    case Qt::ActiveWindowFocusReason: return TFocusEntry::WindowActivation;
+    case Qt::PopupFocusReason: return TFocusEntry::ContextMenu;
+    case Qt::OtherFocusReason: return TFocusEntry::Program;
+    default: return TFocusEntry::Keyboard;
+    }
+}
+
+}  // namespace
+
 void TLabeledEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        selectAll();
-    }
+    if (EntrySelectsAll(EntryOf(event->reason()))) selectAll();
 }
 
 // The keypad's decimal key types the decimal mark of the regional settings,

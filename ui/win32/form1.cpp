@@ -303,7 +303,7 @@ void TForm1::MoveInTabOrder(bool forward) {
 // Entering a field by keyboard or by the program selects its text, so typing replaces it.
 void TForm1::FocusByKeyboard(TControl control) {
     SetFocus(ControlHandle(control));
-    if (ControlDesign(control).Kind == TControlKind::LabeledEdit) {
+    if (ControlDesign(control).Kind == TControlKind::LabeledEdit && EntrySelectsAll(TFocusEntry::Keyboard)) {
         SendMessageW(ControlHandle(control), EM_SETSEL, 0, -1);
     }
 }
@@ -321,7 +321,7 @@ std::optional<TControl> TForm1::RecordedControl() const {
 
 bool TForm1::CanTakeFocus(TControl control) const {
     const HWND window = ControlHandle(control);
-    return TakesFocus(control) && IsWindowVisible(window) && IsWindowEnabled(window);
+    return CanTakeFocusNow(control, IsWindowVisible(window) != FALSE, IsWindowEnabled(window) != FALSE);
 }
 
 std::string TForm1::FieldText(TControl field) const {
@@ -344,7 +344,7 @@ void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
     SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(inserted.c_str()));
     SendMessageW(memo, EM_SCROLLCARET, 0, 0);
-    for (const std::string& line : lines) EntryLines += (EntryLines.empty() ? L"" : L"\r\n") + Wide(line);
+    for (const std::string& line : lines) Announcement.Add(line);
 }
 
 void TForm1::SetCaption(TControl label, const std::string& caption) {
@@ -375,10 +375,10 @@ void TForm1::MoveFocus(TControl control) {
 // Screen readers say the focus coming back to the price field, then the lines the
 // entry logged: the live region's event comes last, as it interrupts what is said.
 void TForm1::Button1Click() {
-    EntryLines.clear();
+    Announcement.Start();
     SendMessageW(Window, EnterActionMessage(), 0, 0);
-    if (!EntryLines.empty()) {
-        SetLabelCaption(Announcer, EntryLines);
+    if (!Announcement.Empty()) {
+        SetLabelCaption(Announcer, Wide(Announcement.Text("\r\n")));
         AnnounceLabelCaption(Announcer);
     }
 }

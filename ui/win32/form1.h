@@ -27,6 +27,7 @@
 
 #include "ledger/sales_ledger.h"
 #include "ledger/sales_window.h"
+#include "ui/model/entry_announcement.h"
 #include "ui/model/density.h"
 #include "ui/model/form_design.h"
 
@@ -83,7 +84,7 @@ private:
     std::array<HWND, Form1Controls.size()> FieldLabels{};  // the entry fields' labels, by TControl
     HWND MemoLabel = nullptr;  // the log pane's name, a label of no size
     HWND Announcer = nullptr;  // a live label of no size
-    std::wstring EntryLines;   // logged by the enter action under way
+    TEntryAnnouncement Announcement;  // of the enter action under way
     std::optional<TControl> RecordWhileInactive;  // the recorded control while the window is inactive
     HFONT WindowFont = nullptr;
     HFONT TotalFont = nullptr;
