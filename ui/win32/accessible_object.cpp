@@ -156,30 +156,29 @@ bool Reports(IAccessible& standard, const TAccessibleFacts& facts) {
     return named && roled && focusable == facts.Focusable && shown == facts.Shown;
 }
 
-}  // namespace
-
-std::optional<LRESULT> AccessibleClientObject(HWND window, WPARAM flags, const TAccessibleFacts& facts) {
+// The window's standard object of the kind, put right by the facts (none: made
+// invisible) unless it already reports them; none when the system gives no object.
+std::optional<LRESULT> PutRightObject(HWND window, LONG objectId, WPARAM flags, const std::optional<TAccessibleFacts>& facts) {
     IAccessible* standard = nullptr;
-    if (FAILED(StandardAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))) {
+    if (FAILED(StandardAccessibleObject(window, objectId, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))) {
         return std::nullopt;
     }
-    if (Reports(*standard, facts)) {
+    if (facts && Reports(*standard, *facts)) {
         standard->Release();
         return std::nullopt;
     }
-    auto* named = new TNamedAccessible(standard, facts);
-    const LRESULT answer = ResultFromObject(__uuidof(IAccessible), flags, named);
-    named->Release();
+    auto* answering = new TNamedAccessible(standard, facts);
+    const LRESULT answer = ResultFromObject(__uuidof(IAccessible), flags, answering);
+    answering->Release();
     return answer;
 }
 
+}  // namespace
+
+std::optional<LRESULT> AccessibleClientObject(HWND window, WPARAM flags, const TAccessibleFacts& facts) {
+    return PutRightObject(window, OBJID_CLIENT, flags, facts);
+}
+
 std::optional<LRESULT> HiddenWindowObject(HWND window, WPARAM flags) {
-    IAccessible* standard = nullptr;
-    if (FAILED(StandardAccessibleObject(window, OBJID_WINDOW, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))) {
-        return std::nullopt;
-    }
-    auto* hidden = new TNamedAccessible(standard, std::nullopt);
-    const LRESULT answer = ResultFromObject(__uuidof(IAccessible), flags, hidden);
-    hidden->Release();
-    return answer;
+    return PutRightObject(window, OBJID_WINDOW, flags, std::nullopt);
 }

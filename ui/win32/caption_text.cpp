@@ -115,11 +115,13 @@ int LineWidth(const TUniscribe& uniscribe, HDC context, const std::wstring& text
 void DrawLine(const TUniscribe& uniscribe, HDC context, const std::wstring& text, int left, int top) {
     for (const TRun& run : RunsOf(context, text)) {
         if (run.Lacking) {
-            TAnalysedLine(uniscribe, context, run.Text).Draw(left, top);
+            const TAnalysedLine analysed(uniscribe, context, run.Text);
+            analysed.Draw(left, top);
+            left += analysed.Width();
         } else {
             ExtTextOutW(context, left, top, 0, nullptr, run.Text.c_str(), static_cast<UINT>(run.Text.size()), nullptr);
+            left += RunWidth(uniscribe, context, run);
         }
-        left += RunWidth(uniscribe, context, run);
     }
 }
 
