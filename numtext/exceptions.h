@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class Exception : public std::exception {
@@ -22,6 +23,15 @@ class EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// An entry's text refused, the whole text quoted:
+//   "12.5" -> EConvertError "'12.5' is not a valid floating point value"
+[[noreturn]] inline void RejectNumberText(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 40);
+    message.append("'").append(text).append("' is not a valid floating point value");
+    throw EConvertError(std::move(message));
+}
 
 // Focus moved to a control that cannot take it.
 class EInvalidOperation : public Exception {

@@ -60,9 +60,3 @@ std::string_view FormatNumberText(double value, NumberTextStyle style, int preci
 
 std::string FormatNumberText(Extended80 value, NumberTextStyle style, int precision, int decimals,
                              const TRegionalSettings& settings);
-
-// The same with the 18 digits always worked out on the x87 and every text written
-// digit by digit: the reference the whole-number arithmetic and the short path for
-// common values are checked against.
-std::string FormatNumberTextOnX87(Extended80 value, NumberTextStyle style, int precision, int decimals,
-                                  const TRegionalSettings& settings);

@@ -38,8 +38,3 @@
 // False, and the value untouched, for a refused text.
 bool TryParseNumberText(std::string_view text, const TRegionalSettings& settings, Extended80& value);
 Extended80 ParseNumberText(std::string_view text, const TRegionalSettings& settings);
-
-// The same, every step on the x87: the reference the whole-number arithmetic is
-// checked against.
-bool TryParseNumberTextOnX87(std::string_view text, const TRegionalSettings& settings, Extended80& value);
-Extended80 ParseNumberTextOnX87(std::string_view text, const TRegionalSettings& settings);

@@ -43,9 +43,6 @@ struct TRegionalSettings {
 inline const std::string DecimalMarkFallBack = ".";
 inline const std::string GroupMarkFallBack = ",";
 
-// The settings of the C locale: what the record holds before the first reading.
-TRegionalSettings DefaultRegionalSettings();
-
 // The settings of the named locale (on Linux as newlocale understands it, "" being
 // the user's locale from the environment; on Windows a locale name such as
 // "uk-UA"), with the fall-backs described above.

@@ -33,6 +33,7 @@
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
 #include "numtext/number_text.h"
+#include "x87_reference.h"
 
 namespace {
 

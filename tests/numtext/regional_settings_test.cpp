@@ -36,10 +36,6 @@ TEST(RegionalSettings, ReadFromTheEnvironment) {
     ExpectSettings(UserRegionalSettings(), UkrainianSettings());
 }
 
-TEST(RegionalSettings, StartsAsTheCLocale) {
-    ExpectSettings(DefaultRegionalSettings(), {".", "", "", 0, 0});
-}
-
 }  // namespace
 
 namespace {

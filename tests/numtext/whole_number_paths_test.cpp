@@ -13,11 +13,12 @@
 
 #include "bits.h"
 #include "fp_checks.h"
-#include "random_cases.h"
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
 #include "numtext/number_text.h"
+#include "random_cases.h"
 #include "settings.h"
+#include "x87_reference.h"
 
 namespace {
 
