@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/model/details_pieces.h"
 #include "ui/model/error_text.h"
+#include "ui/model/long_word_breaks.h"
 
 void PrintTo(const TTextPiece& piece, std::ostream* out) { *out << '{' << piece.Start << ", " << piece.Length << '}'; }
 

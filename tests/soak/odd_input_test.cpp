@@ -14,6 +14,7 @@
 #include "keys.h"
 #include "settings.h"
 #include "soak_support.h"
+#include "ui/model/details_pieces.h"
 #include "ui/model/error_text.h"
 
 namespace {

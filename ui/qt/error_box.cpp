@@ -18,6 +18,7 @@
 #include <map>
 
 #include "numtext/fp_environment.h"
+#include "ui/model/error_box_copy.h"
 #include "ui/model/error_text.h"
 #include "ui/qt/error_details.h"
 
@@ -222,14 +223,13 @@ private:
 void ShowErrorBox(const std::string& message) {
     ResetFloatingPointEnvironment();
     QWidget* owner = QApplication::activeWindow();
-    const QString whole = QString::fromStdString(ErrorBoxText(message));
-    const QString shown = QString::fromStdU16String(ShownErrorText(whole.toStdU16String()));
+    const TErrorBoxWords words = ErrorBoxWords(message);
     static const bool accessible = [] {
         QAccessible::installFactory(AccessibleErrorText);
         return true;
     }();
     (void)accessible;
-    TErrorBox box(whole, shown, owner);
+    TErrorBox box(QString::fromStdU16String(words.Whole), QString::fromStdU16String(words.Shown), owner);
     box.exec();
     // Not every window system hands the activation back when the box closes;
     // the owner's activation then puts the focus back by the window's rules.

@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 
-#include "ui/model/error_text.h"
+#include "ui/model/details_pieces.h"
 
 TErrorDetails::TErrorDetails(const QString& whole, QWidget* parent) : QPlainTextEdit(parent), Whole(whole) {
     setReadOnly(true);
