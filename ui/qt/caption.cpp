@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/model/word_wrap.h"
 #include "ui/qt/window_fonts.h"
 
 namespace {
@@ -59,33 +60,15 @@ void AddLine(std::vector<TCaptionLine>& lines, const TParagraph& paragraph, qsiz
     lines.push_back(std::move(line));
 }
 
-// Greedy breaking at spaces; a word wider than the box stays whole and is clipped.
 void WrapParagraph(std::vector<TCaptionLine>& lines, const TParagraph& paragraph, const QFontMetrics& metrics,
                    int width, bool wordWrap) {
     const QString& text = paragraph.Text;
-    qsizetype start = 0;
-    while (true) {
-        if (!wordWrap || CaptionLineWidth(text.mid(start), metrics) <= width) {
-            AddLine(lines, paragraph, start, text.size());
-            return;
-        }
-        qsizetype breakAt = -1;
-        for (qsizetype i = start + 1; i < text.size(); ++i) {
-            if (text[i] != u' ') continue;
-            const bool fits = CaptionLineWidth(text.mid(start, i - start), metrics) <= width;
-            if (fits || breakAt < 0) breakAt = i;
-            if (!fits) break;
-        }
-        if (breakAt < 0) {
-            AddLine(lines, paragraph, start, text.size());
-            return;
-        }
-        qsizetype end = breakAt;
-        while (end > start && text[end - 1] == u' ') --end;
-        AddLine(lines, paragraph, start, end);
-        start = breakAt;
-        while (start < text.size() && text[start] == u' ') ++start;
-        if (start == text.size()) return;
+    const auto isSpace = [&](std::size_t at) { return text[static_cast<qsizetype>(at)] == u' '; };
+    const auto fits = [&](std::size_t start, std::size_t length) {
+        return CaptionLineWidth(text.mid(static_cast<qsizetype>(start), static_cast<qsizetype>(length)), metrics) <= width;
+    };
+    for (const TLineSpan& span : WrappedLines(static_cast<std::size_t>(text.size()), wordWrap, isSpace, fits)) {
+        AddLine(lines, paragraph, static_cast<qsizetype>(span.Start), static_cast<qsizetype>(span.Start + span.Length));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <usp10.h>
 #include <vector>
 
+#include "ui/model/word_wrap.h"
 #include "ui/win32/library_function.h"
 
 namespace {
@@ -125,34 +126,14 @@ void DrawLine(const TUniscribe& uniscribe, HDC context, const std::wstring& text
     }
 }
 
-// A paragraph's display lines, broken at spaces as DrawText breaks them: as many
-// words as fit, the spaces at a break left out; a word wider than the box stays whole.
 void WrapParagraph(std::vector<std::wstring>& lines, const std::wstring& text, const TUniscribe& uniscribe,
                    HDC context, int width, bool wordWrap) {
-    std::size_t start = 0;
-    while (true) {
-        const std::wstring rest = text.substr(start);
-        if (!wordWrap || LineWidth(uniscribe, context, rest) <= width) {
-            lines.push_back(rest);
-            return;
-        }
-        std::size_t breakAt = std::wstring::npos;
-        for (std::size_t at = start + 1; at < text.size(); ++at) {
-            if (text[at] != L' ') continue;
-            const bool fits = LineWidth(uniscribe, context, text.substr(start, at - start)) <= width;
-            if (fits || breakAt == std::wstring::npos) breakAt = at;
-            if (!fits) break;
-        }
-        if (breakAt == std::wstring::npos) {
-            lines.push_back(rest);
-            return;
-        }
-        std::size_t end = breakAt;
-        while (end > start && text[end - 1] == L' ') --end;
-        lines.push_back(text.substr(start, end - start));
-        start = breakAt;
-        while (start < text.size() && text[start] == L' ') ++start;
-        if (start == text.size()) return;
+    const auto isSpace = [&](std::size_t at) { return text[at] == L' '; };
+    const auto fits = [&](std::size_t start, std::size_t length) {
+        return LineWidth(uniscribe, context, text.substr(start, length)) <= width;
+    };
+    for (const TLineSpan& span : WrappedLines(text.size(), wordWrap, isSpace, fits)) {
+        lines.push_back(text.substr(span.Start, span.Length));
     }
 }
 
