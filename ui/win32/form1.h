@@ -47,7 +47,8 @@ public:
     HWND FieldLabelHandle(TControl field) const { return FieldLabels[Index(field)]; }
 
     // Whether the message is a key the window handles itself (Tab, arrows on
-    // buttons, Enter on a button); the message loop then does not dispatch it.
+    // buttons, Enter on a button, whether held with Alt or not); the message loop
+    // then does not dispatch it.
     bool HandleKey(const MSG& message);
 
     std::string FieldText(TControl field) const override;
