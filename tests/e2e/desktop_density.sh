@@ -11,14 +11,19 @@
 # protocol log shows set_buffer_scale and buffers of that many times the 96 dpi
 # window and Qt's frame, so the compositor does not stretch it.
 #
-# Usage: desktop_density.sh PROGRAM
+# The expected numbers are the density table's (tests/support/density_truth.h), as
+# DENSITY_TRUTH_ROWS prints them; every density of the table is also set by Xft.dpi.
+#
+# Usage: desktop_density.sh PROGRAM DENSITY_TRUTH_ROWS
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 if [ "${1:-}" != --in-display ]; then
-    [ $# -eq 1 ] || { echo "usage: $0 PROGRAM" >&2; exit 2; }
-    exec timeout 420 bash "$here/with_display.sh" 1600x1200x24 bash "$0" --in-display "$(realpath "$1")"
+    [ $# -eq 2 ] || { echo "usage: $0 PROGRAM DENSITY_TRUTH_ROWS" >&2; exit 2; }
+    exec timeout 420 bash "$here/with_display.sh" 1600x1200x24 bash "$0" --in-display "$(realpath "$1")" \
+        "$(realpath "$2")"
 fi
 program=$2
+truth_rows=$3
 export LC_ALL=uk_UA.UTF-8
 unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 # shellcheck source=waits.sh
@@ -30,20 +35,22 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v xrdb >/dev/null || fail "xrdb is missing, so no density can be set"
 start_openbox || exit 1
 
-# The density table's rows: density, the client, Label2's box and the log pane's box
-# (left top width height), and M.
-declare -A truth=(
-    [96]="402x249 8 168 257 65 280 4 113 229 13"
-    [144]="649x402 13 271 415 105 452 6 183 370 21"
-    [192]="835x517 17 349 533 135 582 8 234 476 27"
-    [288]="1237x766 25 517 790 200 862 12 347 705 40"
-)
+"$truth_rows" >"$work/truth"
+# A fact of the table's row for a density: "client", "cell" or a control's box.
+truth_of() {
+    awk -v d="$1" -v what="$2" '$1 == d && $2 == what { $1 = $2 = ""; sub(/^ +/, ""); print; found = 1 }
+        END { exit !found }' "$work/truth" || fail "the density table has no $2 at $1 dpi"
+}
+densities=$(awk '{ print $1 }' "$work/truth" | sort -n -u)
+[ -n "$densities" ] || fail "the density table printed no rows"
 # Each way a desktop scales Qt: a name, Xft.dpi (- for none), the environment (- for
-# none), then the row it must give and the ratio Qt scales it by.
-settings=(
-    "Xft.dpi-144|144|-|144|1"
-    "Xft.dpi-192|192|-|192|1"
-    "Xft.dpi-288|288|-|288|1"
+# none), then the row it must give and the ratio Qt scales it by. Xft.dpi at each of
+# the table's densities, then the others.
+settings=()
+for density in $densities; do
+    [ "$density" -eq 96 ] || settings+=("Xft.dpi-$density|$density|-|$density|1")
+done
+settings+=(
     "QT_FONT_DPI-144|-|QT_FONT_DPI=144|144|1"
     "QT_SCALE_FACTOR-2|-|QT_SCALE_FACTOR=2|96|2"
     "QT_SCALE_FACTOR-1.5|-|QT_SCALE_FACTOR=1.5|96|1.5"
@@ -57,8 +64,14 @@ scaled_box() { awk -v r="$1" -v l="$2" -v t="$3" -v w="$4" -v h="$5" 'function c
     BEGIN { L = c(l * r); T = c(t * r); print L, T, int((l + w) * r) - L, int((t + h) * r) - T }'; }
 for setting in "${settings[@]}"; do
     IFS='|' read -r name xft environment density ratio <<<"$setting"
-    read -r client tl tt tw th ml mt mw mh cell <<<"${truth[$density]}"
-    read -r width height <<<"$(awk -v r="$ratio" -v c="$client" 'BEGIN { split(c, e, "x"); print e[1] * r, e[2] * r }')"
+    # Each read from an assignment, so that a fact missing from the table ends the run.
+    client=$(truth_of "$density" client) label2=$(truth_of "$density" Label2) memo=$(truth_of "$density" Memo1)
+    cell=$(truth_of "$density" cell)
+    read -r client_width client_height <<<"$client"
+    client=${client_width}x$client_height
+    read -r tl tt tw th <<<"$label2"
+    read -r ml mt mw mh <<<"$memo"
+    read -r width height <<<"$(awk -v r="$ratio" -v w="$client_width" -v h="$client_height" 'BEGIN { print w * r, h * r }')"
     read -r left top box_width box_height <<<"$(scaled_box "$ratio" "$tl" "$tt" "$tw" "$th")"
     # The log pane within its frame and margins.
     read -r log_left log_top log_width log_height <<<"$(scaled_box "$ratio" $((ml + 3)) $((mt + 3)) $((mw - 6)) $((mh - 6)))"
@@ -100,8 +113,11 @@ done
 xrdb -remove
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Wayland outputs of scale 1, 2 and 3: the 96 dpi window and Qt's frame (408 x 282)
-# drawn at the output's scale, in buffers of that many times its size, never stretched.
+# Wayland outputs of scale 1, 2 and 3: the 96 dpi window and Qt's frame (6 x 33 px
+# more) drawn at the output's scale, in buffers of that many times its size, never stretched.
+client=$(truth_of 96 client)
+read -r client_width client_height <<<"$client"
+framed_width=$((client_width + 6)) framed_height=$((client_height + 33))
 for scale in 1 2 3; do
     watch_program ""
     weston --backend=headless-backend.so --socket="wayland-$scale" --idle-time=0 --scale="$scale" \
@@ -112,7 +128,7 @@ for scale in 1 2 3; do
         WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
     app=$!
     watch_program "$app"
-    buffer="$((408 * scale)), $((282 * scale)),"
+    buffer="$((framed_width * scale)), $((framed_height * scale)),"
     crisp() {
         { [ "$scale" -eq 1 ] || grep -q "set_buffer_scale($scale)" "$work/protocol.log"; } &&
             grep -q "create_buffer(.*, $buffer" "$work/protocol.log"
@@ -127,6 +143,6 @@ for scale in 1 2 3; do
     app=
     end_own "$compositor"
     compositor=
-    echo "Wayland at scale $scale: buffers of $((408 * scale)) x $((282 * scale))"
+    echo "Wayland at scale $scale: buffers of $((framed_width * scale)) x $((framed_height * scale))"
 done
 echo "PASS: every way of scaling gives the table's window or the 96 dpi one scaled, the total whole, the log unwrapped"

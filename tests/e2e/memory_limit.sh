@@ -9,16 +9,24 @@
 # within a limit too small for the paste, the program ends with its plain line on
 # standard error and exit code 1, never by a corrupted heap (134, 139).
 #
-# Usage: memory_limit.sh PROGRAM
+# Usage: memory_limit.sh PROGRAM DENSITY_TRUTH_ROWS
 set -euo pipefail
 if [ "${1:-}" != --in-display ]; then
-    exec timeout 175 bash "$(dirname "$0")/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")"
+    [ $# -eq 2 ] || { echo "usage: $0 PROGRAM DENSITY_TRUTH_ROWS" >&2; exit 2; }
+    exec timeout 175 bash "$(dirname "$0")/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")" \
+        "$(realpath "$2")"
 fi
 program=$2
+truth_rows=$3
 export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
+read_density_truth "$truth_rows"
 start_window_manager
+# The log's labels, from the tests' one copy of them.
+log_label() { sed -n "s/^inline constexpr std::string_view $1Label = \"\(.*\)\";\$/\1/p" "$(dirname "$0")/../support/log_truth.h"; }
+good_label=$(log_label Good) price_label=$(log_label Price) quantity_label=$(log_label Quantity)
+[ -n "$good_label" ] && [ -n "$price_label" ] && [ -n "$quantity_label" ] || fail "no log labels in log_truth.h"
 digits=$work/digits
 server_of_the_digits=
 trap 'status=$?; end_own $wm $app $server_of_the_digits; remove_work $status "$work"' EXIT
@@ -73,7 +81,7 @@ wait_until no_error_box || fail "the error box did not close"
 wait_until is_active "$window" || fail "the main window did not come back"
 # The focus is back on "Ввести!"; two Tabs reach the log pane.
 xdotool key Tab Tab ctrl+a ctrl+c
-logged() { [ "$(xclip -selection clipboard -o)" = "$(printf 'Товар - гумка\nЦіна - 5,00 грн.\nКількість - 2')" ]; }
+logged() { [ "$(xclip -selection clipboard -o)" = "$(printf '%sгумка\n%s5,00 грн.\n%s2' "$good_label" "$price_label" "$quantity_label")" ]; }
 wait_until logged || fail "the log pane holds \"$(xclip -selection clipboard -o | head -c 200)\", not the good entered"
 
 # Nine more pastes of the digits, alternating the two fields, each entered and answered:
@@ -122,11 +130,11 @@ enter_three_more_goods_and_total() {
 keep_log_and_total() {
     click_at 336 100
     xdotool key ctrl+a ctrl+c
-    wait_until test -n "$(xclip -selection clipboard -o 2>/dev/null | grep -F 'Кількість - 7')" ||
+    wait_until test -n "$(xclip -selection clipboard -o 2>/dev/null | grep -F "${quantity_label}7")" ||
         fail "$1: the log does not hold the fourth good: \"$(xclip -selection clipboard -o | head -c 300)\""
     xclip -selection clipboard -o >"$work/$1.log"
     import -window "$window" "$work/$1.png"
-    convert "$work/$1.png" -crop 257x65+8+168 +repage "$work/$1-total.png"
+    convert "$work/$1.png" -crop "$(crop_of Label2)" +repage "$work/$1-total.png"
 }
 enter_three_more_goods_and_total
 wait_until total_is_drawn || fail "after the pastes: no total drawn"

@@ -1,27 +1,56 @@
 #!/usr/bin/python3
 """Contrast ratios measured on a screenshot of the window's client area.
 
-  readable_colours.py drawn SHOT.png          exit 0 when the total caption has ink
-  readable_colours.py measure SHOT.png LOOK   check every ratio; print them
+  readable_colours.py drawn SHOT.png ROWS          exit 0 when the total caption has ink
+  readable_colours.py measure SHOT.png LOOK ROWS   check every ratio; print them
 
-Places are the window's design at 96 dpi (client coordinates).
+Places are the density table's boxes at 96 dpi (client coordinates), from ROWS as
+density_truth_rows prints them.
 """
 import subprocess
 import sys
 from collections import Counter
 
-TOTAL = (8, 168, 257, 65)
-HEADING = (128, 8, 137, 26)
-PRICE_LABEL = (117, 49, 67, 13)
-QUANTITY_LABEL = (133, 76, 48, 13)
-PRICE_FIELD_INSIDE = (190, 48, 75, 15)  # inside the field's frame
-QUANTITY_FIELD_INSIDE = (187, 75, 75, 15)
-BUTTON1_INSIDE = (122, 102, 140, 19)  # inside the button's frame
-BUTTON2_INSIDE = (11, 133, 251, 19)
-FRAMED = (("the price field", (187, 45, 81, 21)), ("the quantity field", (184, 72, 81, 21)),
-          ("the log pane", (280, 4, 113, 229)), ("the enter button", (119, 99, 146, 25)),
-          ("the total button", (8, 130, 257, 25)))
-BARE_FORM = (8, 236, 257, 10)  # below the total caption: nothing but the form
+
+def truth_at_96(path):
+    boxes = {}
+    with open(path, encoding="utf-8") as rows:
+        for line in rows:
+            density, what, *numbers = line.split()
+            if density == "96":
+                boxes[what] = tuple(map(int, numbers))
+    if "Label2" not in boxes:
+        sys.exit(f"FAIL: {path} has no 96 dpi row")
+    return boxes
+
+
+def inside(box, frame):
+    left, top, width, height = box
+    return (left + frame, top + frame, width - 2 * frame, height - 2 * frame)
+
+
+def label_before(field, text_width, cell):
+    """A field's label: its text's extent, 3 px to the field's left, centred on it."""
+    left, top, _, height = field
+    return (left - 3 - text_width, top + (height - cell) // 2, text_width, cell)
+
+
+TRUTH = truth_at_96(sys.argv[-1])
+CELL = TRUTH["cell"][0]
+TOTAL = TRUTH["Label2"]
+HEADING = TRUTH["Label1"]
+# The labels' texts in the window font at 96 dpi: "Ціна (грн.)" 67 px, "Кількість" 48.
+PRICE_LABEL = label_before(TRUTH["LabeledEdit1"], 67, CELL)
+QUANTITY_LABEL = label_before(TRUTH["LabeledEdit2"], 48, CELL)
+PRICE_FIELD_INSIDE = inside(TRUTH["LabeledEdit1"], 3)  # inside the field's frame
+QUANTITY_FIELD_INSIDE = inside(TRUTH["LabeledEdit2"], 3)
+BUTTON1_INSIDE = inside(TRUTH["Button1"], 3)  # inside the button's frame
+BUTTON2_INSIDE = inside(TRUTH["Button2"], 3)
+FRAMED = (("the price field", TRUTH["LabeledEdit1"]), ("the quantity field", TRUTH["LabeledEdit2"]),
+          ("the log pane", TRUTH["Memo1"]), ("the enter button", TRUTH["Button1"]),
+          ("the total button", TRUTH["Button2"]))
+# Below the total caption, 3 px from it and from the client's edge: nothing but the form.
+BARE_FORM = (TOTAL[0], TOTAL[1] + TOTAL[3] + 3, TOTAL[2], TRUTH["client"][1] - (TOTAL[1] + TOTAL[3] + 3) - 3)
 MAROON = (128, 0, 0)
 
 

@@ -8,11 +8,13 @@
 # the fields and the log pane keep a frame that can be seen (1.5:1 against the
 # form), and the label boxes take the form's background.
 #
-# Usage: readable_colours.sh PROGRAM
+# Usage: readable_colours.sh PROGRAM DENSITY_TRUTH_ROWS (the places, from the density table)
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 if [ "${1:-}" != --in-display ]; then
-    exec timeout 250 bash "$here/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")"
+    [ $# -eq 2 ] || { echo "usage: $0 PROGRAM DENSITY_TRUTH_ROWS" >&2; exit 2; }
+    exec timeout 250 bash "$here/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")" \
+        "$(realpath "$2")"
 fi
 program=$2
 # shellcheck source=waits.sh
@@ -22,6 +24,7 @@ wm= app=
 trap 'status=$?; end_own $wm $app; remove_work $status "$work"' EXIT
 start_openbox || exit 1
 export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
+"$3" >"$work/truth"
 
 # High Contrast Black: white on black, disabled texts green, the highlight cyan. The
 # roles in QPalette's order: WindowText, Button, Light, Midlight, Dark, Mid, Text,
@@ -38,7 +41,7 @@ printf '[ColorScheme]\nactive_colors=%s\ndisabled_colors=%s\ninactive_colors=%s\
 printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
     "$work/config/qt6ct/high-contrast-black.conf" >"$work/config/qt6ct/qt6ct.conf"
 
-total_is_drawn() { import -window "$window" "$1" && /usr/bin/python3 "$here/readable_colours.py" drawn "$1"; }
+total_is_drawn() { import -window "$window" "$1" && /usr/bin/python3 "$here/readable_colours.py" drawn "$1" "$work/truth"; }
 
 # look: name, then the environment that gives it
 looks=(
@@ -59,7 +62,7 @@ for look in "${looks[@]}"; do
     wait_until is_active "$window" || { echo "FAIL ($name): the window never became active" >&2; exit 1; }
     enter_four_goods_and_total
     wait_until total_is_drawn "$work/$name.png" || { echo "FAIL ($name): no total drawn" >&2; exit 1; }
-    /usr/bin/python3 "$here/readable_colours.py" measure "$work/$name.png" "$name" || status=1
+    /usr/bin/python3 "$here/readable_colours.py" measure "$work/$name.png" "$name" "$work/truth" || status=1
     kill "$app"
     wait "$app" 2>/dev/null || true
     app=

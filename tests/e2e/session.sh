@@ -1,5 +1,6 @@
 # The steps of a whole session with the real program in a virtual X display,
-# shared by the Linux and the Windows runs; sourced. The caller starts openbox
+# shared by the Linux and the Windows runs; sourced. The caller reads the density
+# table with `read_density_truth COMMAND...` (density_truth_rows), starts openbox
 # with `start_window_manager`, the program with `start_program COMMAND...`, then
 # calls `run_session SCREENSHOT.png`. Both are ended, and the scratch folder
 # removed, when the caller exits.
@@ -30,9 +31,17 @@ error_box() {
 }
 no_error_box() { ! error_box; }
 
+# The density table's rows, as the command prints them (a Windows program's with CR LF).
+read_density_truth() {
+    "$@" | tr -d '\r' >"$work/truth"
+    [ -n "$(crop_of Label2)" ] || fail "the density table printed no 96 dpi row: $(head -c 300 "$work/truth")"
+}
+# A control's box at 96 dpi as ImageMagick crops it: WIDTHxHEIGHT+LEFT+TOP.
+crop_of() { awk -v name="$1" '$1 == 96 && $2 == name { print $5 "x" $6 "+" $3 "+" $4 }' "$work/truth"; }
+
 # Pixels of the total caption's maroon in Label2's box of the window picture.
 maroon_pixels() {
-    convert "$1" -crop 257x65+8+168 +repage -depth 8 txt:- |
+    convert "$1" -crop "$(crop_of Label2)" +repage -depth 8 txt:- |
         sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
         awk '$1 > 2 * $2 + 40 && $2 == $3 { n++ } END { print n + 0 }'
 }

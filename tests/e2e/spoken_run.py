@@ -22,6 +22,24 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
 failures = []
 
 
+def log_labels():
+    """The log's labels, from the tests' one copy of them."""
+    path = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support", "log_truth.h")
+    with open(path, encoding="utf-8") as header:
+        labels = dict(re.findall(r'^inline constexpr std::string_view (\w+)Label = "([^"]*)";$', header.read(), re.M))
+    if set(labels) != {"Good", "Price", "Quantity"}:
+        sys.exit(f"FAIL: no log labels in {path}: {labels}")
+    return labels
+
+
+LABELS = log_labels()
+
+
+def logged(good, price, quantity):
+    """An entry's lines as a screen reader says them."""
+    return f"{LABELS['Good']}{good} {LABELS['Price']}{price} {LABELS['Quantity']}{quantity}"
+
+
 def check(condition, message):
     if not condition:
         failures.append(message)
@@ -197,13 +215,13 @@ try:
           f"Ctrl+C in the box copied {copied!r}")
 
     said += step(listener, [("key", "Return")], contains("Ввести!"), "the enter button after the box")
-    check(not any("Товар -" in u for u in said), f"a refused entry announced logged lines: {said}")
+    check(not any(LABELS["Good"] in u for u in said), f"a refused entry announced logged lines: {said}")
     step(listener, [("key", "shift+Tab"), ("key", "shift+Tab")], contains("Ціна (в грн.):"), "the price field")
 
-    goods = [("12,5", "2", "Товар - гумка Ціна - 12,50 грн. Кількість - 2"),
-             ("3", "10", "Товар - олівець Ціна - 3,00 грн. Кількість - 10"),
-             ("7,25", "4", "Товар - ручка Ціна - 7,25 грн. Кількість - 4"),
-             ("1500", "1", "Товар - зошит Ціна - 1 500,00 грн. Кількість - 1")]
+    goods = [("12,5", "2", logged("гумка", "12,50 грн.", "2")),
+             ("3", "10", logged("олівець", "3,00 грн.", "10")),
+             ("7,25", "4", logged("ручка", "7,25 грн.", "4")),
+             ("1500", "1", logged("зошит", "1 500,00 грн.", "1"))]
     for index, (price, quantity, lines) in enumerate(goods):
         last = index == len(goods) - 1
         step(listener, [("type", price), ("key", "Tab")], contains("Кількість:"), "the quantity field")

@@ -9,17 +9,18 @@
 # must never have loaded oleacc, which it loads only when a client asks a window
 # for its accessible object (Wine's loaddll channel tells).
 #
-# Usage: windows_full_run.sh SALES.EXE WINEPREFIX SCREENSHOT.png
+# Usage: windows_full_run.sh SALES.EXE WINEPREFIX SCREENSHOT.png DENSITY_TRUTH_ROWS.EXE
 set -euo pipefail
 
 if [ "${1:-}" != --in-display ]; then
-    [ $# -eq 3 ] || { echo "usage: $0 SALES.EXE WINEPREFIX SCREENSHOT.png" >&2; exit 2; }
+    [ $# -eq 4 ] || { echo "usage: $0 SALES.EXE WINEPREFIX SCREENSHOT.png DENSITY_TRUTH_ROWS.EXE" >&2; exit 2; }
     exec timeout 120 bash "$(dirname "$0")/with_display.sh" 800x600x24 \
-        bash "$0" --in-display "$(realpath "$1")" "$(realpath "$2")" "$(realpath -m "$3")"
+        bash "$0" --in-display "$(realpath "$1")" "$(realpath "$2")" "$(realpath -m "$3")" "$(realpath "$4")"
 fi
 program=$2
 export WINEPREFIX=$3 WINEDEBUG=-all
 screenshot=$4
+truth_rows=$5
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 
@@ -27,13 +28,14 @@ start_window_manager
 # A Wine server left from a run without this display would give the program no windows.
 /usr/lib/wine/wineserver64 -k 2>/dev/null || true
 /usr/lib/wine/wineserver64 -w
+read_density_truth /usr/lib/wine/wine64 "$truth_rows"
 loaded=$work/loaddll.log
 start_program env LC_ALL=uk_UA.UTF-8 WINEDEBUG=+loaddll /usr/lib/wine/wine64 "$program" 2>"$loaded"
 # The picture, loaded from its bitmap resource when first painted, is drawn in its
-# box (8, 8, 105 x 105 at 96 dpi): the drawing has hundreds of colours, the bare face one.
+# box (Image1's at 96 dpi): the drawing has hundreds of colours, the bare face one.
 picture_colours() {
     import -window "$1" "$work/client.png" 2>/dev/null &&
-        convert "$work/client.png" -crop 105x105+8+8 +repage -format %k info:
+        convert "$work/client.png" -crop "$(crop_of Image1)" +repage -format %k info:
 }
 picture_drawn() { [ "$(picture_colours "$1")" -gt 100 ]; }
 main=$(find_window '^К-07$') || fail "the main window did not appear"

@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "fp_checks.h"
 #include "ledger/sales_ledger.h"
+#include "log_truth.h"
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
 #include "numtext/regional_settings.h"
-#include "fp_checks.h"
 #include "settings.h"
 
 namespace {
@@ -78,15 +79,8 @@ const std::string Overflow = "Floating point overflow";
 const std::string CannotFocus = CannotFocusMessage;
 std::string NotANumber(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
 
-std::vector<std::string> Lines(const std::string& good, const std::string& price, const std::string& quantity) {
-    return {"Товар - " + good, "Ціна - " + price, "Кількість - " + quantity};
-}
-
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+constexpr auto Lines = LoggedSale;
+constexpr auto Join = LoggedSales;
 
 const std::vector<TControl> EntryLocked = {TControl::Label1, TControl::LabeledEdit1, TControl::LabeledEdit2,
                                            TControl::Button1};

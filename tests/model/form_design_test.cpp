@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "density_truth.h"
 #include "ui/model/form_design.h"
 
 namespace {
@@ -11,29 +12,30 @@ namespace {
 struct TRow {
     const char* Identifier;
     TControlKind Kind;
-    TBox Box;
     std::string_view Text;
     std::optional<int> TabOrder;
 };
 
+// The places are the density table's 96 dpi row.
 TEST(FormDesign, TheControlsTableInCreationOrder) {
     const std::vector<TRow> expected = {
-        {"Image1", TControlKind::Picture, {8, 8, 105, 105}, "", std::nullopt},
-        {"Label1", TControlKind::Label, {128, 8, 137, 26}, "Розрахунок вартості проданих товарів:", std::nullopt},
-        {"Label2", TControlKind::Label, {8, 168, 257, 65}, "", std::nullopt},
-        {"LabeledEdit1", TControlKind::LabeledEdit, {187, 45, 81, 21}, "", 0},
-        {"LabeledEdit2", TControlKind::LabeledEdit, {184, 72, 81, 21}, "", 1},
-        {"Button1", TControlKind::Button, {119, 99, 146, 25}, "Ввести!", 2},
-        {"Button2", TControlKind::Button, {8, 130, 257, 25}, "Загальна варість проданих товарів:", 3},
-        {"Memo1", TControlKind::Memo, {280, 4, 113, 229}, "", 4},
+        {"Image1", TControlKind::Picture, "", std::nullopt},
+        {"Label1", TControlKind::Label, "Розрахунок вартості проданих товарів:", std::nullopt},
+        {"Label2", TControlKind::Label, "", std::nullopt},
+        {"LabeledEdit1", TControlKind::LabeledEdit, "", 0},
+        {"LabeledEdit2", TControlKind::LabeledEdit, "", 1},
+        {"Button1", TControlKind::Button, "Ввести!", 2},
+        {"Button2", TControlKind::Button, "Загальна варість проданих товарів:", 3},
+        {"Memo1", TControlKind::Memo, "", 4},
     };
     ASSERT_EQ(Form1Controls.size(), expected.size());
     for (std::size_t at = 0; at < expected.size(); ++at) {
         const TControlDesign& design = Form1Controls[at];
         const TRow& row = expected[at];
         EXPECT_EQ(design.Identifier, row.Identifier);
+        EXPECT_EQ(design.Identifier, std::string_view(TruthBoxNames[at]));
         EXPECT_EQ(design.Kind, row.Kind) << row.Identifier;
-        EXPECT_EQ(design.Box, row.Box) << row.Identifier;
+        EXPECT_EQ(design.Box, DesignTruth().Boxes[at]) << row.Identifier;
         EXPECT_EQ(design.Text, row.Text) << row.Identifier;
         EXPECT_EQ(design.TabOrder, row.TabOrder) << row.Identifier;
         EXPECT_EQ(&ControlDesign(design.Name), &design) << row.Identifier;
@@ -47,9 +49,9 @@ TEST(FormDesign, TheControlsTableInCreationOrder) {
 
 TEST(FormDesign, TheWindowSettings) {
     EXPECT_EQ(Form1Design.Caption, "К-07");
-    EXPECT_EQ(Form1Design.Client, (TExtent{402, 249}));
+    EXPECT_EQ(Form1Design.Client, DesignTruth().Client);
     EXPECT_EQ(Form1Design.Density, 96);
-    EXPECT_EQ(Form1Design.CellHeight, 13);
+    EXPECT_EQ(Form1Design.CellHeight, DesignTruth().CellHeight);
     EXPECT_EQ(Form1Design.WindowFont.Face, "Tahoma");
     EXPECT_EQ(Form1Design.WindowFont.CharacterHeight, 11);
     EXPECT_FALSE(Form1Design.WindowFont.Bold);
@@ -58,7 +60,6 @@ TEST(FormDesign, TheWindowSettings) {
     EXPECT_EQ(Form1Design.TotalFont.Points, 10);
     EXPECT_TRUE(Form1Design.TotalFont.Bold);
     EXPECT_EQ(Form1Design.TotalFont.Colour, (TColour{128, 0, 0}));
-    EXPECT_EQ(FieldHeight(13), 21);
 }
 
 // No two controls overlap, and the price field ends 3 px right of the rest.

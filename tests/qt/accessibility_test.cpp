@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "heard_notifications.h"
+#include "log_truth.h"
 #include "test_support.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(FormTest, EachEntryAnnouncesTheLinesItLoggedOnce) {
     THeardNotifications screenReader;
     TypeSale("12,5", "2");
     Key(Qt::Key_Return);
-    EXPECT_EQ(screenReader.Take(), TSaid{"Товар - гумка\nЦіна - 12,50 грн.\nКількість - 2"});
+    EXPECT_EQ(screenReader.Take(), TSaid{QString::fromStdString(Joined(LoggedSale("гумка", "12,50 грн.", "2"), "\n"))});
 
     TypeSale("abc", "1");
     ASSERT_TRUE(RunExpectingBox([&] { Key(Qt::Key_Return); }));
@@ -94,7 +95,7 @@ TEST_F(FormTest, EachEntryAnnouncesTheLinesItLoggedOnce) {
     Form.LabeledEdit1->selectAll();
     TypeSale("3", "10");
     Key(Qt::Key_Return);
-    EXPECT_EQ(screenReader.Take(), TSaid{"Товар - олівець\nЦіна - 3,00 грн.\nКількість - 10"});
+    EXPECT_EQ(screenReader.Take(), TSaid{QString::fromStdString(Joined(LoggedSale("олівець", "3,00 грн.", "10"), "\n"))});
 
     Click(Form.Button2);
     EXPECT_EQ(screenReader.Take(), TSaid{"Всього продано товарів\nна суму 55,00 грн."});

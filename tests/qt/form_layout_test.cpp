@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "density_truth.h"
+#include "log_truth.h"
 #include "test_support.h"
 #include "ui/model/density.h"
 #include "ui/qt/label.h"
@@ -38,16 +39,14 @@ namespace {
 
 TEST_F(FormTest, ShowsEveryControlAtItsPlaceAt96Dpi) {
     EXPECT_EQ(Form.windowTitle(), u"К-07");
-    EXPECT_EQ(Form.size(), QSize(402, 249));
-    const std::vector<std::pair<QWidget*, QRect>> places = {
-        {Form.Image1, {8, 8, 105, 105}},         {Form.Label1, {128, 8, 137, 26}},
-        {Form.LabeledEdit1, {187, 45, 81, 21}},  {Form.LabeledEdit2, {184, 72, 81, 21}},
-        {Form.Button1, {119, 99, 146, 25}},      {Form.Button2, {8, 130, 257, 25}},
-        {Form.Label2, {8, 168, 257, 65}},        {Form.Memo1, {280, 4, 113, 229}},
-    };
-    for (const auto& [control, geometry] : places) {
-        EXPECT_EQ(control->geometry(), geometry) << control->metaObject()->className();
-        EXPECT_TRUE(control->isEnabled());
+    const TDensityTruth& truth = DesignTruth();
+    EXPECT_EQ(Form.size(), QSize(truth.Client.Width, truth.Client.Height));
+    const std::array<QWidget*, 8> controls = {Form.Image1,       Form.Label1,  Form.Label2,  Form.LabeledEdit1,
+                                              Form.LabeledEdit2, Form.Button1, Form.Button2, Form.Memo1};
+    for (std::size_t at = 0; at < controls.size(); ++at) {
+        const TBox& box = truth.Boxes[at];
+        EXPECT_EQ(controls[at]->geometry(), QRect(box.Left, box.Top, box.Width, box.Height)) << TruthBoxNames[at];
+        EXPECT_TRUE(controls[at]->isEnabled()) << TruthBoxNames[at];
     }
 }
 
@@ -231,7 +230,7 @@ TEST_F(FormTest, FollowsTheScreensDensityByTheWindowsRule) {
     for (std::size_t at = 0; at < controls.size(); ++at) {
         const TBox& box = truth->Boxes[at];
         EXPECT_EQ(controls[at]->geometry(), QRect(box.Left, box.Top, box.Width, box.Height))
-            << Form1Controls[at].Identifier << " at " << density << " dpi";
+            << TruthBoxNames[at] << " at " << density << " dpi";
     }
 }
 
@@ -305,10 +304,11 @@ INSTANTIATE_TEST_SUITE_P(
 // display lines it takes at 96 dpi, at most.
 TEST_F(FormTest, TheLogWrapsTheSameLinesAtEveryDensity) {
     ASSERT_TRUE(TahomaInstalled());
-    const std::vector<std::pair<const char*, int>> lines = {
-        {"Ціна - 0,50 грн.", 1},          {"Ціна - 12,50 грн.", 1},        {"Ціна - 1 500,00 грн.", 1},
-        {"Ціна - 12 345,67 грн.", 2},     {"Ціна - 123 456,78 грн.", 2},   {"Ціна - 1 234 567,89 грн.", 2},
-        {"Кількість - 123456", 1},        {"Товар - олівець", 1},
+    const std::vector<std::pair<std::string, int>> lines = {
+        {Labelled(PriceLabel, "0,50 грн."), 1},      {Labelled(PriceLabel, "12,50 грн."), 1},
+        {Labelled(PriceLabel, "1 500,00 грн."), 1},  {Labelled(PriceLabel, "12 345,67 грн."), 2},
+        {Labelled(PriceLabel, "123 456,78 грн."), 2}, {Labelled(PriceLabel, "1 234 567,89 грн."), 2},
+        {Labelled(QuantityLabel, "123456"), 1},      {Labelled(GoodLabel, "олівець"), 1},
     };
     TSalesWindow& window = Form;
     for (const auto& [line, displayLines] : lines) {
@@ -342,7 +342,7 @@ TEST_F(FormTest, TheLogsPitchGrowsForATallerCharacterAndFollowsTheFont) {
     QFont larger = Form.Memo1->font();
     larger.setPixelSize(20);
     Form.Memo1->setFont(larger);
-    window.AppendLines(TControl::Memo1, {"Ціна - 123 456 789,00 грн.", "z"});
+    window.AppendLines(TControl::Memo1, {Labelled(PriceLabel, "123 456 789,00 грн."), "z"});
     const int largerCell = 24;
     ASSERT_NE(largerCell, QFontMetrics(larger).lineSpacing()) << "the face's own spacing would pass for the cell";
     std::vector<int> largerPitches = Differences(DisplayLineTops(Form.Memo1));

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "app/application.h"
+#include "log_truth.h"
 #include "test_support.h"
 #include "ui/model/application_title.h"
 
@@ -10,11 +11,16 @@ namespace {
 
 const QString NarrowSpace = QStringLiteral("\u202F");
 
-const QStringList FourSalesLog = {
-    "Товар - гумка",    "Ціна - 12,50 грн.", "Кількість - 2",  "Товар - олівець",
-    "Ціна - 3,00 грн.", "Кількість - 10",    "Товар - ручка",  "Ціна - 7,25 грн.",
-    "Кількість - 4",    "Товар - зошит",     "Ціна - 1" + NarrowSpace + "500,00 грн.", "Кількість - 1",
-};
+QStringList QLines(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines) list.append(QString::fromStdString(line));
+    return list;
+}
+
+const QStringList FourSalesLog =
+    QLines(LoggedSales({LoggedSale("гумка", "12,50 грн.", "2"), LoggedSale("олівець", "3,00 грн.", "10"),
+                        LoggedSale("ручка", "7,25 грн.", "4"),
+                        LoggedSale("зошит", "1" + NarrowSpace.toStdString() + "500,00 грн.", "1")}));
 
 QString ProgramTitle() {
     return QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
@@ -125,7 +131,7 @@ TEST_F(FormTest, UndoTakesBackNeitherLoggedLinesNorClearedFields) {
     Click(Form.Memo1);
     Type("x");
     for (int i = 0; i < 3; ++i) Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(LogLines().mid(0, 3), QStringList({"Товар - гумка", "Ціна - 5,00 грн.", "Кількість - 2"}));
+    EXPECT_EQ(LogLines().mid(0, 3), QLines(LoggedSale("гумка", "5,00 грн.", "2")));
 }
 
 TEST_F(FormTest, ALoggedLineFollowsTextTypedIntoTheLogPaneOnALineOfItsOwn) {
@@ -134,12 +140,12 @@ TEST_F(FormTest, ALoggedLineFollowsTextTypedIntoTheLogPaneOnALineOfItsOwn) {
     Click(Form.LabeledEdit1);
     TypeSale("2", "3");
     Key(Qt::Key_Space);
-    EXPECT_EQ(Form.Memo1->toPlainText(), u"note\nТовар - гумка\nЦіна - 2,00 грн.\nКількість - 3");
+    EXPECT_EQ(Form.Memo1->toPlainText(), QString::fromStdString("note\n" + Joined(LoggedSale("гумка", "2,00 грн.", "3"), "\n")));
     EXPECT_TRUE(Form.Memo1->textCursor().atEnd());
 
     TypeSale("1", "1");
     Key(Qt::Key_Space);
-    EXPECT_TRUE(Form.Memo1->toPlainText().endsWith(u"Кількість - 3\nТовар - олівець\nЦіна - 1,00 грн.\nКількість - 1"));
+    EXPECT_TRUE(Form.Memo1->toPlainText().endsWith(QString::fromStdString(Labelled(QuantityLabel, "3\n") + Joined(LoggedSale("олівець", "1,00 грн.", "1"), "\n"))));
 }
 
 TEST_F(FormTest, TheLogPaneScrollsToKeepTheLastLineInView) {

@@ -38,3 +38,8 @@ private:
 
 // Readable values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QRect& box, std::ostream* out) {
+    *out << "{left " << box.left() << ", top " << box.top() << ", width " << box.width() << ", height " << box.height()
+         << '}';
+}
+inline void PrintTo(const QSize& size, std::ostream* out) { *out << '{' << size.width() << " x " << size.height() << '}'; }

@@ -15,13 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include "fp_checks.h"
+#include "keys.h"
 #include "ledger/sales_ledger.h"
+#include "log_truth.h"
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
 #include "numtext/number_text.h"
 #include "numtext/regional_settings.h"
-#include "fp_checks.h"
-#include "keys.h"
 #include "random_cases.h"
 #include "settings.h"
 #include "soak_support.h"
@@ -119,10 +120,11 @@ std::vector<std::string> LinesOfRecordedSales(const TSalesLedger& ledger) {
     std::vector<std::string> lines;
     for (int i = 1; i < ledger.EntryIndex; ++i) {
         const TSaleRecord& sale = ledger.SaleRecords[static_cast<std::size_t>(i)];
-        lines.push_back("Товар - " + GoodsNames[static_cast<std::size_t>(i)]);
-        TNumberTextBuffer text;
-        lines.push_back("Ціна - " + std::string(CurrencyText(sale.Price, Settings, text)));
-        lines.push_back("Кількість - " + std::string(QuantityText(sale.Quantity, Settings, text)));
+        TNumberTextBuffer price, quantity;
+        for (std::string& line : LoggedSale(GoodsNames[static_cast<std::size_t>(i)], CurrencyText(sale.Price, Settings, price),
+                                            QuantityText(sale.Quantity, Settings, quantity))) {
+            lines.push_back(std::move(line));
+        }
     }
     return lines;
 }

@@ -1,12 +1,15 @@
 // The window with Tahoma at the densities users have (100 % to 300 %), worked out
 // by hand from the rule and Tahoma's Windows metrics (em 2048, usWinAscent 2049,
 // usWinDescent 423); M at 96, 120 and 144 dpi as the Windows program measured it.
-// Every window test compares its real window with these rows.
+// Every window test compares its real window with these rows; the tests run at
+// each of its densities, and the scripts that measure real windows take the rows
+// from here (tests/CMakeLists.txt reads the densities, density_truth_rows prints the rows).
 #pragma once
 
 #include <array>
 #include <vector>
 
+#include "geometry_printers.h"
 #include "ui/model/geometry.h"
 
 struct TDensityTruth {
@@ -17,8 +20,11 @@ struct TDensityTruth {
     TExtent Client;
     int TotalPoints;  // Label2: 13 x 72 / density points, times M / 13
     int TotalHeight;  // its character height, pixels
-    std::array<TBox, 8> Boxes;  // Image1, Label1, Label2, LabeledEdit1, LabeledEdit2, Button1, Button2, Memo1
+    std::array<TBox, 8> Boxes;  // by TruthBoxNames
 };
+
+inline constexpr std::array<const char*, 8> TruthBoxNames = {"Image1",       "Label1",  "Label2",  "LabeledEdit1",
+                                                              "LabeledEdit2", "Button1", "Button2", "Memo1"};
 
 inline const std::vector<TDensityTruth>& TahomaDensityTruth() {
     static const std::vector<TDensityTruth> rows = {
@@ -52,3 +58,6 @@ inline const TDensityTruth* DensityTruthAt(int density) {
     }
     return nullptr;
 }
+
+// The design's own row: the window at 96 dpi.
+inline const TDensityTruth& DesignTruth() { return *DensityTruthAt(96); }

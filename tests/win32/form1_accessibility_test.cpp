@@ -9,6 +9,7 @@
 #include <vector>
 #include <windows.h>
 
+#include "log_truth.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/wide_text.h"
 #include "win32_test_support.h"
@@ -244,7 +245,7 @@ TEST(Form1Win32Accessibility, AnEntryAnnouncesItsLinesOnceAfterTheFocusHasComeBa
     const std::vector<TSeenEvent> events = EventsRaisedBy([&] { PressKey(form, VK_RETURN); });
     const std::vector<TSeenEvent> live = LiveRegionEvents(events);
     ASSERT_EQ(live.size(), 1u);
-    EXPECT_EQ(live[0].Name, L"Товар - гумка\r\nЦіна - 12,50 грн.\r\nКількість - 2");
+    EXPECT_EQ(live[0].Name, Wide(Joined(LoggedSale("гумка", "12,50 грн.", "2"), "\r\n")));
     EXPECT_EQ(GetParent(live[0].Window), form.WindowHandle());
     ASSERT_GE(events.size(), 2u);
     const TSeenEvent& before = events[events.size() - 2];

@@ -6,9 +6,11 @@
 #include <string>
 #include <windows.h>
 
+#include "log_truth.h"
 #include "numtext/exceptions.h"
 #include "numtext/regional_settings.h"
 #include "ui/win32/form1.h"
+#include "ui/win32/wide_text.h"
 #include "win32_test_support.h"
 
 namespace {
@@ -119,7 +121,7 @@ TEST(Form1Win32Behaviour, EnterPressesTheFocusedButtonAndNothingInAField) {
     PressKey(form, VK_TAB);
     ASSERT_EQ(GetFocus(), form.ControlHandle(TControl::Button1));
     PressKey(form, VK_RETURN);
-    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 5,00 грн.\r\nКількість - 2\r\n");
+    EXPECT_EQ(LogText(form), Wide(LoggedText(LoggedSale("гумка", "5,00 грн.", "2"), "\r\n")));
     EXPECT_EQ(GetFocus(), form.ControlHandle(TControl::LabeledEdit1));
 }
 
@@ -204,13 +206,12 @@ TEST(Form1Win32Behaviour, TheSettingsAreReadAgainForTheUsersLocaleOnTheBroadcast
     locale.Set(LOCALE_SCURRENCY, L"$");
     SendMessageW(form.WindowHandle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     Enter(form, L"2,5", L"1");
-    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 2,50 $\r\nКількість - 1\r\n");
+    EXPECT_EQ(LogText(form), Wide(LoggedText(LoggedSale("гумка", "2,50 $", "1"), "\r\n")));
 
     locale.Set(LOCALE_SCURRENCY, L"₴");
     SendMessageW(form.WindowHandle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     Enter(form, L"3", L"1");
-    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 2,50 $\r\nКількість - 1\r\n"
-                             L"Товар - олівець\r\nЦіна - 3,00 ₴\r\nКількість - 1\r\n");
+    EXPECT_EQ(LogText(form), Wide(LoggedText(LoggedSales({LoggedSale("гумка", "2,50 $", "1"), LoggedSale("олівець", "3,00 ₴", "1")}), "\r\n")));
 }
 
 // The end of the session: the window lets it end, and the program ends with it, but

@@ -11,9 +11,10 @@
 #include <windows.h>
 
 #include "density_truth.h"
+#include "log_truth.h"
 #include "ui/model/density.h"
-#include "ui/win32/fonts.h"
 #include "ui/win32/button.h"
+#include "ui/win32/fonts.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/label.h"
 #include "ui/win32/wide_text.h"
@@ -57,7 +58,7 @@ TEST(Form1Win32Density, TheLayoutFollowsTheDensityByTheRule) {
         GetWindowRect(form.ControlHandle(Form1Controls[at].Name), &box);
         MapWindowPoints(nullptr, form.WindowHandle(), reinterpret_cast<POINT*>(&box), 2);
         EXPECT_EQ((TBox{box.left, box.top, box.right - box.left, box.bottom - box.top}), truth->Boxes[at])
-            << Form1Controls[at].Identifier;
+            << TruthBoxNames[at] << " at " << density << " dpi";
     }
     std::printf("%d dpi: window font %d px, M %d, Label2 %d pt = %d px, client %ld x %ld\n", density,
                 FontHeight(form.ControlHandle(TControl::Button1)), CellHeight(reinterpret_cast<HFONT>(SendMessageW(
@@ -266,19 +267,20 @@ TEST(Form1Win32Density, TheLogWrapsTheSameLinesAtEveryDensity) {
     const int density = ScreenDensity();
     TForm1 form(Example);
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
-    const std::vector<std::pair<const wchar_t*, int>> lines = {
-        {L"Ціна - 0,50 грн.", 1},      {L"Ціна - 12,50 грн.", 1},      {L"Ціна - 1 500,00 грн.", 1},
-        {L"Ціна - 12 345,67 грн.", 2}, {L"Ціна - 123 456,78 грн.", 2}, {L"Ціна - 1 234 567,89 грн.", 2},
-        {L"Кількість - 123456", 1},    {L"Товар - олівець", 1},
+    const std::vector<std::pair<std::string, int>> lines = {
+        {Labelled(PriceLabel, "0,50 грн."), 1},      {Labelled(PriceLabel, "12,50 грн."), 1},
+        {Labelled(PriceLabel, "1 500,00 грн."), 1},  {Labelled(PriceLabel, "12 345,67 грн."), 2},
+        {Labelled(PriceLabel, "123 456,78 грн."), 2}, {Labelled(PriceLabel, "1 234 567,89 грн."), 2},
+        {Labelled(QuantityLabel, "123456"), 1},      {Labelled(GoodLabel, "олівець"), 1},
     };
     const HWND memo = form.ControlHandle(TControl::Memo1);
     for (const auto& [line, displayLines] : lines) {
-        SetWindowTextW(memo, line);
+        SetWindowTextW(memo, Wide(line).c_str());
         const auto taken = static_cast<int>(SendMessageW(memo, EM_GETLINECOUNT, 0, 0));
         if (density == 96) {
-            EXPECT_EQ(taken, displayLines) << "a line of " << wcslen(line) << " characters";
+            EXPECT_EQ(taken, displayLines) << line;
         } else {
-            EXPECT_LE(taken, displayLines) << "a line of " << wcslen(line) << " characters at " << density << " dpi";
+            EXPECT_LE(taken, displayLines) << line << " at " << density << " dpi";
         }
     }
 }

@@ -7,10 +7,13 @@
 #include <vector>
 #include <windows.h>
 
+#include "density_truth.h"
+#include "log_truth.h"
 #include "numtext/regional_settings.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/error_box.h"
 #include "ui/win32/form1.h"
+#include "ui/win32/wide_text.h"
 #include "win32_test_support.h"
 
 namespace {
@@ -22,7 +25,7 @@ TEST(Form1Win32, TheNextLogLineFollowsASettingsChangeWhileTheWindowRuns) {
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
 
     Enter(form, L"1234,5", L"2");
-    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 1 234,50 грн.\r\nКількість - 2\r\n");
+    EXPECT_EQ(LogText(form), Wide(LoggedText(LoggedSale("гумка", "1 234,50 грн.", "2"), "\r\n")));
 
     locale.Set(LOCALE_SDECIMAL, L".");
     locale.Set(LOCALE_STHOUSAND, L",");
@@ -31,8 +34,7 @@ TEST(Form1Win32, TheNextLogLineFollowsASettingsChangeWhileTheWindowRuns) {
     SendMessageW(form.WindowHandle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
 
     Enter(form, L"1234.5", L"3");
-    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 1 234,50 грн.\r\nКількість - 2\r\n"
-                                      L"Товар - олівець\r\nЦіна - $1,234.50\r\nКількість - 3\r\n");
+    EXPECT_EQ(LogText(form), Wide(LoggedText(LoggedSales({LoggedSale("гумка", "1 234,50 грн.", "2"), LoggedSale("олівець", "$1,234.50", "3")}), "\r\n")));
 }
 
 // Text the user typed into the log pane without a line break is followed, on a line of
@@ -43,7 +45,7 @@ TEST(Form1Win32, ALoggedLineFollowsTypedTextOnALineOfItsOwn) {
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
     SetWindowTextW(form.ControlHandle(TControl::Memo1), L"note");
     Enter(form, L"2", L"3");
-    EXPECT_EQ(LogText(form), L"note\r\nТовар - гумка\r\nЦіна - 2,00 грн.\r\nКількість - 3");
+    EXPECT_EQ(LogText(form), Wide("note\r\n" + Joined(LoggedSale("гумка", "2,00 грн.", "3"), "\r\n")));
 }
 
 // A bad entry: the standard error box with the exact message and the full stop, the
@@ -65,21 +67,17 @@ TEST(Form1Win32, ABadPriceShowsTheStandardErrorBox) {
 TEST(Form1Win32, ShowsTheLayoutAt96Dpi) {
     const TRegionalSettings settings = {",", " ", "грн.", 3, 8};
     TForm1 form(settings);
+    const TDensityTruth& truth = DesignTruth();
     RECT client;
     GetClientRect(form.WindowHandle(), &client);
-    EXPECT_EQ(client.right - client.left, 402);
-    EXPECT_EQ(client.bottom - client.top, 249);
-    const auto place = [&](TControl control) {
+    EXPECT_EQ((TExtent{client.right - client.left, client.bottom - client.top}), truth.Client);
+    for (std::size_t at = 0; at < Form1Controls.size(); ++at) {
         RECT box;
-        GetWindowRect(form.ControlHandle(control), &box);
+        GetWindowRect(form.ControlHandle(Form1Controls[at].Name), &box);
         MapWindowPoints(nullptr, form.WindowHandle(), reinterpret_cast<POINT*>(&box), 2);
-        return std::vector<LONG>{box.left, box.top, box.right - box.left, box.bottom - box.top};
-    };
-    EXPECT_EQ(place(TControl::LabeledEdit1), (std::vector<LONG>{187, 45, 81, 21}));
-    EXPECT_EQ(place(TControl::LabeledEdit2), (std::vector<LONG>{184, 72, 81, 21}));
-    EXPECT_EQ(place(TControl::Button1), (std::vector<LONG>{119, 99, 146, 25}));
-    EXPECT_EQ(place(TControl::Button2), (std::vector<LONG>{8, 130, 257, 25}));
-    EXPECT_EQ(place(TControl::Memo1), (std::vector<LONG>{280, 4, 113, 229}));
+        EXPECT_EQ((TBox{box.left, box.top, box.right - box.left, box.bottom - box.top}), truth.Boxes[at])
+            << TruthBoxNames[at];
+    }
 }
 
 // The application window carries the title and icon and owns the main window, which

@@ -7,9 +7,11 @@
 #include <vector>
 #include <windows.h>
 
+#include "log_truth.h"
 #include "ui/win32/application_window.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/message_handling.h"
+#include "ui/win32/wide_text.h"
 #include "win32_test_support.h"
 
 namespace {
@@ -43,7 +45,7 @@ TEST(PlantedFailures, EveryWindowProcedureShowsWhatItThrowsInTheBoxAndTheWindowG
         }
     }
     Enter(form, L"2", L"3");
-    EXPECT_EQ(LogText(form), L"Товар - гумка\r\nЦіна - 2,00 грн.\r\nКількість - 3\r\n");
+    EXPECT_EQ(LogText(form), Wide(LoggedText(LoggedSale("гумка", "2,00 грн.", "3"), "\r\n")));
 }
 
 // A paint that fails shows its box once: the region it was to paint is taken as

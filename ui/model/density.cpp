@@ -54,7 +54,8 @@ TFittedLayout FitToDensity(int density, int measuredCellHeight) {
         const TControlDesign& control = Form1Controls[at];
         const TBox& box = control.Box;
         const int left = scaled(box.Left), top = scaled(box.Top);
-        const int height = control.Kind == TControlKind::LabeledEdit ? FieldHeight(m)
+        // An entry field keeps its designed margin around the character cell.
+        const int height = control.Kind == TControlKind::LabeledEdit ? box.Height - designed + m
                                                                      : scaled(box.Top + box.Height) - top;
         layout.Boxes[at] = {left, top, scaled(box.Left + box.Width) - left, height};
     }

@@ -2,8 +2,8 @@
 // follows the density; the layout then follows the height M of the text "0" in
 // that font, as Windows measures it: every edge and the client size are multiplied
 // by M / 13, each product rounded to the nearest integer, halves away from zero;
-// widths and heights are the differences of the rounded edges. The fields' heights
-// follow the font's cell (M + 8). Label2's own font is stored as a character height
+// widths and heights are the differences of the rounded edges. The fields keep
+// their designed margin around the font's cell: 21 - 13 + M. Label2's own font is stored as a character height
 // of 13 px, which is 13 x 72 / density points at the density; that times M / 13,
 // rounded to whole points, is its size. Both windows take M from the face's Windows
 // metrics (WindowsCellHeight), the Win32 window from the system, which does the same.

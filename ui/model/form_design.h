@@ -102,6 +102,3 @@ inline constexpr std::array<TControl, 5> Form1TabOrder = {TControl::LabeledEdit1
 
 // A field's label stands 3 px to the left of its field, centred on it (the division truncating).
 TPoint FieldLabelPlace(const TBox& field, const TExtent& label);
-
-// An entry field is the font's character cell plus 8 px high.
-int FieldHeight(int cellHeight);
