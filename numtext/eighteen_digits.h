@@ -57,7 +57,8 @@ inline int EstimatedExponent(const TExtendedFields& fields) {
 // values just below a power of ten one answer; a whole number that reached 10^18 is
 // written as 1 and seventeen zeros, one decade up. False where scaledWhole gives none.
 template <typename TScaledWhole>
-[[gnu::always_inline]] inline bool SettleEighteenDigits(TEighteenDigits& result, int exponent, const TScaledWhole& scaledWhole) {
+[[gnu::always_inline]] inline bool SettleEighteenDigits(TEighteenDigits& result, int exponent,
+                                                        const TScaledWhole& scaledWhole) {
     constexpr std::uint64_t Smallest = WholePowerOfTen(MaximumDigits - 1);
     constexpr std::uint64_t Carried = WholePowerOfTen(MaximumDigits);
     std::uint64_t number;

@@ -85,7 +85,8 @@ TEST_F(FormTest, EachEntryAnnouncesTheLinesItLoggedOnce) {
     THeardNotifications screenReader;
     TypeSale("12,5", "2");
     Key(Qt::Key_Return);
-    EXPECT_EQ(screenReader.Take(), TSaid{QString::fromStdString(Joined(LoggedSale("гумка", "12,50 грн.", "2"), "\n"))});
+    const auto said = [](const std::vector<std::string>& lines) { return QString::fromStdString(Joined(lines, "\n")); };
+    EXPECT_EQ(screenReader.Take(), TSaid{said(LoggedSale("гумка", "12,50 грн.", "2"))});
 
     TypeSale("abc", "1");
     ASSERT_TRUE(RunExpectingBox([&] { Key(Qt::Key_Return); }));
@@ -95,7 +96,7 @@ TEST_F(FormTest, EachEntryAnnouncesTheLinesItLoggedOnce) {
     Form.LabeledEdit1->selectAll();
     TypeSale("3", "10");
     Key(Qt::Key_Return);
-    EXPECT_EQ(screenReader.Take(), TSaid{QString::fromStdString(Joined(LoggedSale("олівець", "3,00 грн.", "10"), "\n"))});
+    EXPECT_EQ(screenReader.Take(), TSaid{said(LoggedSale("олівець", "3,00 грн.", "10"))});
 
     Click(Form.Button2);
     EXPECT_EQ(screenReader.Take(), TSaid{"Всього продано товарів\nна суму 55,00 грн."});

@@ -140,12 +140,14 @@ TEST_F(FormTest, ALoggedLineFollowsTextTypedIntoTheLogPaneOnALineOfItsOwn) {
     Click(Form.LabeledEdit1);
     TypeSale("2", "3");
     Key(Qt::Key_Space);
-    EXPECT_EQ(Form.Memo1->toPlainText(), QString::fromStdString("note\n" + Joined(LoggedSale("гумка", "2,00 грн.", "3"), "\n")));
+    const auto text = [](const std::vector<std::string>& lines) { return QString::fromStdString(Joined(lines, "\n")); };
+    EXPECT_EQ(Form.Memo1->toPlainText(), text(LoggedSales({{"note"}, LoggedSale("гумка", "2,00 грн.", "3")})));
     EXPECT_TRUE(Form.Memo1->textCursor().atEnd());
 
     TypeSale("1", "1");
     Key(Qt::Key_Space);
-    EXPECT_TRUE(Form.Memo1->toPlainText().endsWith(QString::fromStdString(Labelled(QuantityLabel, "3\n") + Joined(LoggedSale("олівець", "1,00 грн.", "1"), "\n"))));
+    EXPECT_TRUE(Form.Memo1->toPlainText().endsWith(
+        text(LoggedSales({{Labelled(QuantityLabel, "3")}, LoggedSale("олівець", "1,00 грн.", "1")}))));
 }
 
 TEST_F(FormTest, TheLogPaneScrollsToKeepTheLastLineInView) {

@@ -42,4 +42,6 @@ inline void PrintTo(const QRect& box, std::ostream* out) {
     *out << "{left " << box.left() << ", top " << box.top() << ", width " << box.width() << ", height " << box.height()
          << '}';
 }
-inline void PrintTo(const QSize& size, std::ostream* out) { *out << '{' << size.width() << " x " << size.height() << '}'; }
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << '{' << size.width() << " x " << size.height() << '}';
+}

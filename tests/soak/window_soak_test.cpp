@@ -121,10 +121,10 @@ std::vector<std::string> LinesOfRecordedSales(const TSalesLedger& ledger) {
     for (int i = 1; i < ledger.EntryIndex; ++i) {
         const TSaleRecord& sale = ledger.SaleRecords[static_cast<std::size_t>(i)];
         TNumberTextBuffer price, quantity;
-        for (std::string& line : LoggedSale(GoodsNames[static_cast<std::size_t>(i)], CurrencyText(sale.Price, Settings, price),
-                                            QuantityText(sale.Quantity, Settings, quantity))) {
-            lines.push_back(std::move(line));
-        }
+        const std::vector<std::string> logged = LoggedSale(GoodsNames[static_cast<std::size_t>(i)],
+                                                           CurrencyText(sale.Price, Settings, price),
+                                                           QuantityText(sale.Quantity, Settings, quantity));
+        lines.insert(lines.end(), logged.begin(), logged.end());
     }
     return lines;
 }

@@ -211,7 +211,9 @@ TEST(Form1Win32Behaviour, TheSettingsAreReadAgainForTheUsersLocaleOnTheBroadcast
     locale.Set(LOCALE_SCURRENCY, L"₴");
     SendMessageW(form.WindowHandle(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     Enter(form, L"3", L"1");
-    EXPECT_EQ(LogText(form), Wide(LoggedText(LoggedSales({LoggedSale("гумка", "2,50 $", "1"), LoggedSale("олівець", "3,00 ₴", "1")}), "\r\n")));
+    EXPECT_EQ(LogText(form),
+              Wide(LoggedText(LoggedSales({LoggedSale("гумка", "2,50 $", "1"), LoggedSale("олівець", "3,00 ₴", "1")}),
+                              "\r\n")));
 }
 
 // The end of the session: the window lets it end, and the program ends with it, but

@@ -34,7 +34,9 @@ TEST(Form1Win32, TheNextLogLineFollowsASettingsChangeWhileTheWindowRuns) {
     SendMessageW(form.WindowHandle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
 
     Enter(form, L"1234.5", L"3");
-    EXPECT_EQ(LogText(form), Wide(LoggedText(LoggedSales({LoggedSale("гумка", "1 234,50 грн.", "2"), LoggedSale("олівець", "$1,234.50", "3")}), "\r\n")));
+    EXPECT_EQ(LogText(form), Wide(LoggedText(LoggedSales({LoggedSale("гумка", "1 234,50 грн.", "2"),
+                                                          LoggedSale("олівець", "$1,234.50", "3")}),
+                                             "\r\n")));
 }
 
 // Text the user typed into the log pane without a line break is followed, on a line of

@@ -3,9 +3,9 @@
 // that font, as Windows measures it: every edge and the client size are multiplied
 // by M / 13, each product rounded to the nearest integer, halves away from zero;
 // widths and heights are the differences of the rounded edges. The fields keep
-// their designed margin around the font's cell: 21 - 13 + M. Label2's own font is stored as a character height
-// of 13 px, which is 13 x 72 / density points at the density; that times M / 13,
-// rounded to whole points, is its size. Both windows take M from the face's Windows
+// their designed margin around the font's cell: 21 - 13 + M. Label2's own font is
+// stored as a character height of 13 px, which is 13 x 72 / density points at the
+// density; that times M / 13, rounded to whole points, is its size. Both windows take M from the face's Windows
 // metrics (WindowsCellHeight), the Win32 window from the system, which does the same.
 //
 //   WindowFontHeight(96) -> 11    WindowFontHeight(120) -> 14 (13.75)    WindowFontHeight(144) -> 17 (16.5)

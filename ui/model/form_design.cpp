@@ -38,7 +38,6 @@ TPoint FieldLabelPlace(const TBox& field, const TExtent& label) {
     return {field.Left - label.Width - Spacing, field.Top + (field.Height - label.Height) / 2};
 }
 
-
 const TFontDesign& FontDesign(TFontRole role) {
     return role == TFontRole::Total ? Form1Design.TotalFont : Form1Design.WindowFont;
 }

@@ -65,7 +65,8 @@ void WrapParagraph(std::vector<TCaptionLine>& lines, const TParagraph& paragraph
     const QString& text = paragraph.Text;
     const auto isSpace = [&](std::size_t at) { return text[static_cast<qsizetype>(at)] == u' '; };
     const auto fits = [&](std::size_t start, std::size_t length) {
-        return CaptionLineWidth(text.mid(static_cast<qsizetype>(start), static_cast<qsizetype>(length)), metrics) <= width;
+        const QString line = text.mid(static_cast<qsizetype>(start), static_cast<qsizetype>(length));
+        return CaptionLineWidth(line, metrics) <= width;
     };
     for (const TLineSpan& span : WrappedLines(static_cast<std::size_t>(text.size()), wordWrap, isSpace, fits)) {
         AddLine(lines, paragraph, static_cast<qsizetype>(span.Start), static_cast<qsizetype>(span.Start + span.Length));
