@@ -1,5 +1,7 @@
 #include "app/display_failure.h"
 
+#include "app/x11_start_guard.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
@@ -47,14 +49,19 @@ QString Detail(const QString& fatalText) {
 // the first says so and ends the process, the other waits for that end.
 std::atomic<bool> Ending = false;
 
+const QString LostConnection = QStringLiteral("з'єднання з дисплеєм втрачено, програму завершено");
+
+QString EndLine(const QString& what, const QString& detail) {
+    return QString::fromStdString(ProgramName) + QStringLiteral(": ") + what + QStringLiteral(" (") +
+           DisplayVariable("DISPLAY") + QStringLiteral(", ") + DisplayVariable("WAYLAND_DISPLAY") + QStringLiteral("; ") +
+           detail.simplified() + u')';
+}
+
 [[noreturn]] void EndWith(const QString& what, const QString& detail) {
     if (Ending.exchange(true)) {
         for (;;) pause();
     }
-    const QString line = QString::fromStdString(ProgramName) + QStringLiteral(": ") + what + QStringLiteral(" (") +
-                         DisplayVariable("DISPLAY") + QStringLiteral(", ") + DisplayVariable("WAYLAND_DISPLAY") +
-                         QStringLiteral("; ") + detail.simplified() + u')';
-    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", EndLine(what, detail).toUtf8().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -68,7 +75,7 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     if (text.startsWith(QStringLiteral("The X11 connection broke")) ||
         text.startsWith(QStringLiteral("The Wayland connection broke")) ||
         text.startsWith(QStringLiteral("The Wayland connection experienced a fatal error"))) {
-        EndWith(QStringLiteral("з'єднання з дисплеєм втрачено, програму завершено"), text);
+        EndWith(LostConnection, text);
     }
     if (Starting) {
         HeldMessages.push_back({type, QString::fromUtf8(context.category), text});
@@ -99,9 +106,12 @@ void ReportDisplayFailuresPlainly(const char* programName) {
     const std::string name = programName;
     ProgramName = name.substr(name.find_last_of('/') + 1);
     QtHandler = qInstallMessageHandler(HandleMessage);
+    const QString line = EndLine(LostConnection, QStringLiteral("the X11 connection broke while it was being set up")) + u'\n';
+    ArmX11StartGuard(line.toStdString(), Ending);
 }
 
 void DisplayReached() {
+    DisarmX11StartGuard();
     EndIfTheCompositorIsUnusable();
     Starting = false;
     for (const THeldMessage& message : HeldMessages) {

@@ -9,7 +9,8 @@
 #pragma once
 
 // Before the application object is created: installs the message handler that
-// holds back Qt's start-up messages and turns its fatal one into the line above.
+// holds back Qt's start-up messages and turns its fatal one into the line above,
+// and guards Qt's X11 set-up (x11_start_guard.h) until DisplayReached.
 void ReportDisplayFailuresPlainly(const char* programName);
 
 // Once the application object exists: a Wayland compositor that failed the
