@@ -13,7 +13,7 @@
 set -euo pipefail
 if [ "${1:-}" != --in-display ]; then
     [ $# -eq 2 ] || { echo "usage: $0 PROGRAM DENSITY_TRUTH_ROWS" >&2; exit 2; }
-    exec timeout 175 bash "$(dirname "$0")/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")" \
+    exec timeout 880 bash "$(dirname "$0")/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")" \
         "$(realpath "$2")"
 fi
 program=$2

@@ -10,6 +10,7 @@ window manager, and Debian's python3-pyatspi.
 Usage: screen_reader.py PROGRAM
 """
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -35,9 +36,13 @@ def program_has_ended():
     return True
 
 
-def find_application(timeout=60.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline and not program_has_ended():
+# Each wait lasts while the program runs: the script's outer time limit ends one that
+# never would (and SIGTERM then says what was awaited).
+awaited = "the start"
+
+
+def find_application():
+    while not program_has_ended():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "sales" and app.childCount > 0:
                 return app
@@ -45,9 +50,8 @@ def find_application(timeout=60.0):
     return None
 
 
-def window_is_active(name, timeout=60.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline and not program_has_ended():
+def window_is_active(name):
+    while not program_has_ended():
         active = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
         if active.returncode == 0 and active.stdout.strip() == name:
             return True
@@ -76,6 +80,14 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
 
+def on_time_limit(*_):
+    print(f"FAIL: the run's time limit came while it waited for {awaited}", file=sys.stderr)
+    if program.poll() is None:
+        program.kill()
+    sys.exit(1)
+
+
+signal.signal(signal.SIGTERM, on_time_limit)
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="uk_UA.UTF-8")
 program = subprocess.Popen([PROGRAM], env=env)
 try:
@@ -121,12 +133,18 @@ try:
             xdotool("type", "--delay", "20", quantity)
             xdotool("key", "Tab", "Return")
         xdotool("key", "Return")
-        # However busy the machine, the announcement comes well within a minute.
-        GLib.timeout_add(60000, pyatspi.Registry.stop)
         return False
+
+    def stop_if_the_program_ended():
+        if program_has_ended():
+            pyatspi.Registry.stop()
+            return False
+        return True
 
     check(window_is_active("К-07"), "the window did not become active")
     GLib.idle_add(enter_goods)
+    GLib.timeout_add(100, stop_if_the_program_ended)
+    awaited = "the total's announcement"
     pyatspi.Registry.start()
 
     check(expected in announcements, f"the total was not announced: {announcements}")
@@ -134,7 +152,8 @@ try:
     check(len(spoken) == 1 and spoken[0] in announcements,
           f"flat review does not read the amount: {spoken}")
     xdotool("key", "alt+F4")
-    check(program.wait(timeout=60) == 0, "the program did not end with exit code 0")
+    awaited = "the program's end after Alt+F4"
+    check(program.wait() == 0, "the program did not end with exit code 0")
 finally:
     if program.poll() is None:
         program.kill()

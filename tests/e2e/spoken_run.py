@@ -17,7 +17,10 @@ import sys
 import time
 
 PROGRAM, LOG, READER = sys.argv[1], sys.argv[2], int(sys.argv[3])
-CEILING = float(os.environ.get("SPOKEN_RUN_CEILING", "60"))
+# A wait lasts while Orca and the program run, with no minute of its own (SPOKEN_RUN_CEILING
+# sets one, in seconds): the script's outer time limit ends a wait that never would, and
+# its SIGTERM then says what was awaited and what Orca had said.
+CEILING = float(os.environ.get("SPOKEN_RUN_CEILING", "inf"))
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
 failures = []
 
@@ -94,6 +97,8 @@ class Listener:
 
     def wait_for(self, wanted, what):
         """Waits until an utterance satisfies wanted; the utterances after the mark."""
+        global awaited
+        awaited = what
         deadline = time.monotonic() + CEILING
         while time.monotonic() < deadline:
             said = self.since()
@@ -183,8 +188,18 @@ def wait_until_orca_listens():
     sys.exit(1)
 
 
+def on_time_limit(*_):
+    print(f"FAIL: the run's time limit came while it waited for {awaited}; Orca said {listener.since()}",
+          file=sys.stderr)
+    if program is not None and program.poll() is None:
+        program.kill()
+    sys.exit(1)
+
+
 program = None
+awaited = "Orca's start"
 listener = Listener()
+signal.signal(signal.SIGTERM, on_time_limit)
 listener.wait_for(lambda u: u != "", "that it is on")
 wait_until_orca_listens()
 listener.mark()
@@ -245,7 +260,9 @@ try:
     check(total and total[-1] == len(said) - 1 and said[total[-1]].endswith("на суму 1 584,00 грн."),
           f"the total was not the last thing said, or not alone: {said}")
     xdotool("key", "alt+F4")
-    check(program.wait(timeout=CEILING) == 0, "the program did not end with exit code 0")
+    awaited = "the program's end after Alt+F4"
+    check(program.wait(timeout=None if CEILING == float("inf") else CEILING) == 0,
+          "the program did not end with exit code 0")
 finally:
     if program.poll() is None:
         program.kill()

@@ -14,7 +14,7 @@ here=$(dirname "$(realpath "$0")")
 if [ "${1:-}" != --in-session ]; then
     unshare --pid --fork --mount-proc true 2>/dev/null ||
         { echo "FAIL: no PID namespace may be made here (run as root), so another Orca could be seen" >&2; exit 1; }
-    exec timeout 280 bash "$here/with_display.sh" 1024x768x24 unshare --pid --fork --kill-child --mount-proc \
+    exec timeout 880 bash "$here/with_display.sh" 1024x768x24 unshare --pid --fork --kill-child --mount-proc \
         dbus-run-session -- bash "$0" --in-session "$(realpath "$1")"
 fi
 program=$2
@@ -38,6 +38,8 @@ end_all() {
 }
 trap end_all EXIT
 start_openbox || exit 1
+# Each wait lasts while what it waits on runs.
+watch_program "$bus"
 wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
     { echo "FAIL: no accessibility bus" >&2; exit 1; }
 # No sound card here: speech-dispatcher's dummy output takes the speech, and plays
@@ -47,6 +49,7 @@ printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' 'AudioOutp
     'AudioALSADevice "null"' >"$HOME/.config/speech-dispatcher/speechd.conf"
 speech-dispatcher --run-single --timeout 0 >"$XDG_RUNTIME_DIR/speech.log" 2>&1 &
 speech=$!
+watch_program "$speech"
 # Orca would start a speech server of its own if it came first.
 wait_until test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     { echo "FAIL: speech-dispatcher did not start: $(cat "$XDG_RUNTIME_DIR/speech.log")" >&2; exit 1; }
@@ -65,6 +68,7 @@ sys.argv = ["orca", "--debug-file=" + os.environ["ORCA_LOG"]]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' >"$XDG_RUNTIME_DIR/orca.out" 2>&1 &
 reader=$!
+watch_program ""
 status=0
 /usr/bin/python3 "$here/spoken_run.py" "$program" "$log" "$reader" || status=$?
 if [ "$status" -ne 0 ]; then

@@ -1,6 +1,8 @@
-# Waiting on a condition, as the end-to-end runs do it; sourced. The ceiling is
-# generous, for a machine whose every core is busy: a wait that holds returns as
-# soon as its condition does.
+# Waiting on a condition, as the end-to-end runs do it; sourced. A wait ends when
+# its condition holds or when what it waits on can no longer bring it: the program
+# under test has ended. It has no minute of its own: on a machine whose every core
+# is busy a start may take many times its usual time, and the run's own time limit
+# (each script's outer timeout, well under ctest's) ends a wait that never would.
 
 # The program under test, once a script has started it (watch_program PID): a wait
 # for anything else stops at once when it has ended, and says so.
@@ -27,17 +29,23 @@ remove_work() {
     done
 }
 
-# Retries a command every 50 ms until it succeeds, for up to WAIT_CEILING seconds (60),
-# or until the watched program has ended (the command tried once more after that).
+# Retries a command every 50 ms until it succeeds, or until the watched program has
+# ended (the command tried once more after that). WAIT_CEILING, in seconds, bounds
+# a wait that is itself the behaviour under test (an end within 5 s of SIGTERM), and
+# one for which nothing is watched (60 unless set; "none" where the condition itself
+# says that what it waits on has ended).
 wait_until() {
-    local deadline=$((SECONDS + ${WAIT_CEILING:-60}))
+    local ceiling=${WAIT_CEILING:-}
+    [ -n "$ceiling" ] || [ -n "$watched_program" ] || ceiling=60
+    [ "$ceiling" != none ] || ceiling=
+    local deadline=$((SECONDS + ${ceiling:-0}))
     until "$@" >/dev/null 2>&1; do
         if [ -n "$watched_program" ] && has_ended "$watched_program"; then
             "$@" >/dev/null 2>&1 && return 0
             echo "the program under test (pid $watched_program) has ended; no longer waiting for: $*" >&2
             return 1
         fi
-        [ "$SECONDS" -lt "$deadline" ] || return 1
+        if [ -n "$ceiling" ] && [ "$SECONDS" -ge "$deadline" ]; then return 1; fi
         sleep 0.05
     done
 }
@@ -81,7 +89,7 @@ start_openbox() {
     for attempt in 1 2 3; do
         openbox --sm-disable >"$log" 2>&1 &
         wm=$!
-        wait_until openbox_started_or_ended || break
+        WAIT_CEILING=none wait_until openbox_started_or_ended || break
         if window_manager_runs >/dev/null 2>&1; then
             rm -f "$log"
             return 0

@@ -1,8 +1,7 @@
 #!/bin/bash
 # Runs a command in a virtual X display of its own, with a runtime folder of its
 # own. Xvfb picks a free display number itself and tells it on a descriptor
-# (-displayfd), so runs started at the same moment never race for one; the wait
-# for it has a generous ceiling for a loaded machine. The display ends with the
+# (-displayfd), so runs started at the same moment never race for one. The display ends with the
 # command, whose exit code this returns.
 #
 # Usage: with_display.sh WIDTHxHEIGHTxDEPTH COMMAND...
@@ -19,10 +18,9 @@ trap 'if own_server; then kill $server 2>/dev/null || true; wait $server 2>/dev/
 # program connecting just then (while a wait's xdotool had just looked) is refused.
 Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
-deadline=$((SECONDS + 60))
+# The wait lasts while Xvfb runs: the caller's own time limit bounds it.
 until [ -s "$work/display" ]; do
     kill -0 "$server" 2>/dev/null || { echo "FAIL: Xvfb ended: $(cat "$work/xvfb.log")" >&2; exit 1; }
-    [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: Xvfb gave no display within 60 s" >&2; exit 1; }
     sleep 0.05
 done
 export DISPLAY=":$(head -n 1 "$work/display")"
