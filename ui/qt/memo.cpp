@@ -1,9 +1,12 @@
 #include "ui/qt/memo.h"
 
 #include <QTextBlock>
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "ui/model/log_insertion.h"
+#include "ui/model/unbreakable_run.h"
 #include "ui/qt/visible_frame.h"
 #include "ui/qt/window_fonts.h"
 
@@ -15,6 +18,36 @@ TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     KeepLinesOneCellApart();
+    // Told of every edit, the user's and the program's, undo and redo included, after
+    // the text changed and before Qt lays it out again.
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::FollowUnbreakableRuns);
+}
+
+namespace {
+
+std::u16string_view Units(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+}  // namespace
+
+QString TMemo::TextAround(int position, int length) const {
+    const int reach = static_cast<int>(LongestWordWrappedRun);
+    QTextCursor around(document());
+    around.setPosition(std::max(0, position - reach));
+    around.setPosition(std::min(document()->characterCount() - 1, position + length + reach), QTextCursor::KeepAnchor);
+    return around.selectedText();
+}
+
+void TMemo::FollowUnbreakableRuns(int position, int removed, int added) {
+    const bool anywhere = wordWrapMode() == QTextOption::WrapAnywhere;
+    // Wrapping anywhere, an edit that removed nothing leaves the long run in place.
+    bool holds = anywhere && removed == 0;
+    if (!holds && added > 0) holds = HoldsAnUnbreakableRun(Units(TextAround(position, added)));
+    if (!holds && anywhere) holds = HoldsAnUnbreakableRun(Units(document()->toPlainText()));
+    if (holds != anywhere) {
+        setWordWrapMode(holds ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
 }
 
 void TMemo::changeEvent(QEvent* event) {

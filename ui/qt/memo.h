@@ -1,7 +1,10 @@
 // The log pane: plain text, word wrap, no scroll bars, Tab leaves it. Every
 // display line, a wrapped one's continuations too, is one text cell of its font
 // (ascent and descent) below the last: Qt's own panes let the lines of one
-// paragraph closer where the face's line spacing is less than its cell.
+// paragraph closer where the face's line spacing is less than its cell. While it
+// holds a run with no break between words longer than a line's worth of words
+// (a paste of 10^6 digits), it wraps anywhere, at the cost of its length
+// (unbreakable_run.h); at word boundaries again once no such run is left.
 #pragma once
 
 #include <QTextEdit>
@@ -22,4 +25,6 @@ protected:
 
 private:
     void KeepLinesOneCellApart();
+    void FollowUnbreakableRuns(int position, int removed, int added);
+    QString TextAround(int position, int length) const;
 };
