@@ -1,5 +1,9 @@
 // The window as first shown: texts, places, fonts, picture, focus.
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTextCursor>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -322,6 +326,58 @@ TEST_F(FormTest, TheLogWrapsTheSameLinesAtEveryDensity) {
             EXPECT_GE(taken, 1U) << line;
         }
     }
+}
+
+// Whether the pane's first line, when it wraps, breaks after a space (at a word
+// boundary) rather than inside a word.
+bool FirstLineBreaksAtAWord(QWidget* pane) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(pane)->textInterface();
+    const QString all = text->text(0, text->characterCount());
+    const int firstTop = text->characterRect(0).top();
+    for (int at = 1; at < text->characterCount(); ++at) {
+        if (text->characterRect(at).top() > firstTop) return all[at - 1] == u' ';
+    }
+    return false;
+}
+
+// A run too long to wrap at words (a huge paste) makes the pane wrap anywhere, at the
+// cost of its length, only while it is there: a run of a line's worth of words, and the
+// pane after the long run is undone or deleted, wrap at words again. The paste lands
+// whole either way. (Qt's wrap at words of one 10^6-digit run took 75 s:
+// bench/log_paste_instructions.sh counts it.)
+TEST_F(FormTest, TheLogWrapsAnywhereOnlyWhileItHoldsAnUnbreakableRun) {
+    ASSERT_TRUE(TahomaInstalled());
+    ASSERT_TRUE(At96Dpi(Form));
+    const std::string wrapped = Labelled(PriceLabel, "123 456,78 грн.");
+    struct TEditCase {
+        const char* Name;
+        qsizetype Pasted;
+        std::vector<Qt::Key> AfterwardsKeys;  // Ctrl+key, in turn
+        bool AtAWord;
+    };
+    const TEditCase cases[] = {
+        {"a run of a line's worth of words", 1000, {}, true},
+        {"a longer run", 1001, {}, false},
+        {"the longer run undone", 1001, {Qt::Key_Z}, true},
+        {"undone, then done again", 1001, {Qt::Key_Z, Qt::Key_Y}, false},
+    };
+    TSalesWindow& window = Form;
+    for (const TEditCase& edit : cases) {
+        Form.Memo1->clear();
+        window.AppendLines(TControl::Memo1, {wrapped});
+        ASSERT_TRUE(FirstLineBreaksAtAWord(Form.Memo1)) << edit.Name << ": the logged line does not wrap at a word";
+        Form.Memo1->setFocus();
+        Form.Memo1->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(QString(edit.Pasted, u'1'));
+        QTest::keyClick(Form.Memo1, Qt::Key_V, Qt::ControlModifier);
+        for (const Qt::Key key : edit.AfterwardsKeys) QTest::keyClick(Form.Memo1, key, Qt::ControlModifier);
+        EXPECT_EQ(FirstLineBreaksAtAWord(Form.Memo1), edit.AtAWord) << edit.Name;
+    }
+    // Deleted by the user, the run takes the wrap anywhere with it; the paste was whole.
+    QTest::keyClick(Form.Memo1, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Form.Memo1->toPlainText(), QString::fromStdString(wrapped) + u'\n' + QString(1001, u'1'));
+    for (int deleted = 0; deleted < 2; ++deleted) QTest::keyClick(Form.Memo1, Qt::Key_Backspace);
+    EXPECT_TRUE(FirstLineBreaksAtAWord(Form.Memo1)) << "after the long run was cut to a line's worth";
 }
 
 // A line holding a character from a taller face (DejaVu Sans' snowman: 14 px at
