@@ -22,15 +22,6 @@ void AppendUtf8(char32_t code, std::string& out) {
     }
 }
 
-void AppendUtf16(char32_t code, std::u16string& out) {
-    if (code < 0x10000) {
-        out += static_cast<char16_t>(code);
-    } else {
-        out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-        out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-    }
-}
-
 // The code point of a well-formed sequence at `at`, moving past it; U+FFFD past one
 // byte for anything else.
 char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
@@ -52,10 +43,27 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
+// Written in place into room for the longest result (a unit per byte), in bulk: a
+// refused paste of 10^6 ASCII characters is one pass of plain copies.
 std::u16string Utf16FromUtf8(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) AppendUtf16(DecodeUtf8(text, at), out);
+    std::u16string out(text.size(), u'\0');
+    std::size_t written = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            out[written++] = lead;
+            ++at;
+            continue;
+        }
+        const char32_t code = DecodeUtf8(text, at);
+        if (code < 0x10000) {
+            out[written++] = static_cast<char16_t>(code);
+        } else {
+            out[written++] = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            out[written++] = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    out.resize(written);
     return out;
 }
 

@@ -18,6 +18,8 @@ QString Digits(qsizetype count) {
 TEST(ErrorDetails, CopiesExactlyTheSelectedPartOfTheWholeText) {
     const QString whole = Digits(2500) + u'\n' + Digits(30);
     TErrorDetails details(whole, nullptr);
+    EXPECT_TRUE(details.document()->isEmpty()) << "filled before it was opened";
+    details.show();
     ASSERT_EQ(details.document()->blockCount(), 4);  // 1,000 + 1,000 + 500, then the line after the line feed
     struct TSelectionCase {
         const char* Name;

@@ -114,7 +114,8 @@ TEST_P(MillionCharactersTest, EndInABoxThatShowsTheMessageShortened) {
     const QString whole = RefusedTextMessage(text);
     ExpectInAUsableBox(box, text, whole.left(1000) + u'…' + whole.right(999));
     if (box) {
-        EXPECT_TRUE(box->Details == whole);
+        // One copy of the text: Qt's own details hold none of it.
+        EXPECT_LE(box->Details.size(), 1) << "Qt's details view holds a copy of the text";
         EXPECT_TRUE(box->Copied.contains(u'\n' + whole + u'\n')) << "Ctrl+C does not copy the whole message";
         // The details show the whole text in paragraphs that Qt lays out in bounded time.
         EXPECT_TRUE(box->DetailsShown);

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "numtext/fp_environment.h"
 #include "ui/model/error_box_copy.h"
@@ -156,13 +158,16 @@ QAccessibleInterface* AccessibleErrorText(const QString&, QObject* object) {
 // text selected in the message.
 class TErrorBox : public QMessageBox {
 public:
-    TErrorBox(const QString& whole, const QString& shown, QWidget* owner)
+    TErrorBox(QString whole, const QString& shown, QWidget* owner)
         : QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), shown, QMessageBox::Ok, owner),
-          Whole(whole) {
+          Whole(std::move(whole)) {
         setTextFormat(Qt::PlainText);
-        if (shown != whole) {
-            setDetailedText(whole);
-            ShowDetailsInParagraphs(whole);
+        if (shown != Whole) {
+            // Qt's details button and place, with no text of its own: the view that takes
+            // the place shares the box's one copy of the whole text, and lays it out
+            // when the user opens it.
+            setDetailedText(QStringLiteral(" "));
+            ShowDetailsInParagraphs(Whole);
         }
         WrapAnywhere(shown, owner);
     }
@@ -200,8 +205,7 @@ private:
     }
 
     // Qt's own details view lays out the whole text as one paragraph (86 s for 10^6
-    // characters); it stays hidden, holding the box's detailed text, and this one
-    // takes its place.
+    // characters) and holds a copy of it; it stays hidden, and this one takes its place.
     void ShowDetailsInParagraphs(const QString& whole) {
         auto* own = findChild<QTextEdit*>();
         QLayout* place = own != nullptr && own->parentWidget() != nullptr ? own->parentWidget()->layout() : nullptr;
@@ -223,13 +227,15 @@ private:
 void ShowErrorBox(const std::string& message) {
     ResetFloatingPointEnvironment();
     QWidget* owner = QApplication::activeWindow();
-    const TErrorBoxWords words = ErrorBoxWords(message);
+    TErrorBoxWords words = ErrorBoxWords(message);
     static const bool accessible = [] {
         QAccessible::installFactory(AccessibleErrorText);
         return true;
     }();
     (void)accessible;
-    TErrorBox box(QString::fromStdU16String(words.Whole), QString::fromStdU16String(words.Shown), owner);
+    QString whole = QString::fromStdU16String(words.Whole);
+    std::u16string().swap(words.Whole);  // the box keeps the one copy
+    TErrorBox box(std::move(whole), QString::fromStdU16String(words.Shown), owner);
     box.exec();
     // Not every window system hands the activation back when the box closes;
     // the owner's activation then puts the focus back by the window's rules.

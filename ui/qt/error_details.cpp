@@ -10,14 +10,25 @@ TErrorDetails::TErrorDetails(const QString& whole, QWidget* parent) : QPlainText
     setFocusPolicy(Qt::NoFocus);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TErrorDetails::Fill() {
+    if (!PieceStarts.empty()) return;
     QString paragraphs;
-    paragraphs.reserve(whole.size() + whole.size() / static_cast<qsizetype>(DetailsParagraphUnits) + 1);
-    for (const TTextPiece& piece : DetailsPieces(whole.toStdU16String())) {
+    paragraphs.reserve(Whole.size() + Whole.size() / static_cast<qsizetype>(DetailsParagraphUnits) + 1);
+    const std::u16string_view whole(reinterpret_cast<const char16_t*>(Whole.utf16()), static_cast<std::size_t>(Whole.size()));
+    for (const TTextPiece& piece : DetailsPieces(whole)) {
         if (!PieceStarts.empty()) paragraphs += u'\n';
         PieceStarts.push_back(static_cast<qsizetype>(piece.Start));
-        paragraphs += whole.mid(static_cast<qsizetype>(piece.Start), static_cast<qsizetype>(piece.Length));
+        paragraphs.append(Whole.constData() + piece.Start, static_cast<qsizetype>(piece.Length));
     }
+    if (PieceStarts.empty()) PieceStarts.push_back(0);
     setPlainText(paragraphs);
+}
+
+void TErrorDetails::showEvent(QShowEvent* event) {
+    Fill();
+    QPlainTextEdit::showEvent(event);
 }
 
 qsizetype TErrorDetails::WholeIndex(int documentPosition) const {
@@ -26,12 +37,14 @@ qsizetype TErrorDetails::WholeIndex(int documentPosition) const {
 }
 
 QString TErrorDetails::SelectedWhole() const {
+    if (PieceStarts.empty()) return {};  // not shown yet: nothing can be selected
     const QTextCursor selection = textCursor();
     const qsizetype from = WholeIndex(selection.selectionStart());
     return Whole.mid(from, WholeIndex(selection.selectionEnd()) - from);
 }
 
 QMimeData* TErrorDetails::createMimeDataFromSelection() const {
+    const_cast<TErrorDetails*>(this)->Fill();
     auto* copied = new QMimeData;
     copied->setText(SelectedWhole());
     return copied;
