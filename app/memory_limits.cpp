@@ -6,7 +6,14 @@
 
 namespace {
 
-void KeepOneArena(int, char**, char**) { mallopt(M_ARENA_MAX, 1); }
+// Every block of 128 KiB or more is mapped on its own and given back when freed. By
+// default the threshold rises to the largest block freed, and the line edit's paint
+// of a 10^6-character text (a 34 MB layout made and freed at every paint) then came
+// from the heap, which kept it: 67 MB resident above the idle window, not 38.
+void KeepOneArena(int, char**, char**) {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
 [[gnu::used, gnu::section(".preinit_array")]] void (*const OneArena)(int, char**, char**) = KeepOneArena;
 
 }  // namespace
