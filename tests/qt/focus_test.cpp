@@ -1,6 +1,9 @@
 // How the keyboard focus moves in the window, driven by keys and clicks.
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
+#include <algorithm>
+#include <cstdlib>
 #include <QTest>
 
 #include "numtext/exceptions.h"
@@ -148,6 +151,31 @@ TEST_F(FormTest, ComingBackFromTheContextMenuKeepsTheFieldsSelection) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == Form.LabeledEdit1; }))
         << "the focus did not come back to the field";
     EXPECT_EQ(Form.LabeledEdit1->selectedText(), u"5");
+}
+
+// Shift+F10 opens the context menu of each field and of the log pane, as the Menu key
+// does, below the caret; F10 alone opens none, and the text stays as it was.
+TEST_F(FormTest, ShiftF10OpensTheContextMenuOfAFieldAndOfTheLog) {
+    Type("12,5");
+    for (QWidget* control : std::vector<QWidget*>{Form.LabeledEdit1, Form.LabeledEdit2, Form.Memo1}) {
+        control->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([control] { return QApplication::focusWidget() == control; }));
+        QTest::keyClick(control, Qt::Key_F10);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 alone opened a menu";
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << control->accessibleName().toStdString() << ": no context menu";
+        const QList<QAction*> actions = menu->actions();
+        const bool pastes = std::any_of(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text().section(u'\t', 0, 0).remove(u'&') == u"Вставити";
+        });
+        EXPECT_TRUE(pastes) << control->accessibleName().toStdString() << ": not the editing menu";
+        const QPoint caret = control->mapToGlobal(control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        EXPECT_LE(std::abs(menu->pos().x() - caret.x()), 1) << control->accessibleName().toStdString();
+        menu->close();
+        ASSERT_TRUE(QTest::qWaitFor([control] { return QApplication::focusWidget() == control; }));
+    }
+    EXPECT_EQ(Form.LabeledEdit1->text(), u"12,5");
 }
 
 TEST_F(FormTest, MovingTheFocusToAControlThatCannotTakeItChangesNothing) {

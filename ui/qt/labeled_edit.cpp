@@ -13,6 +13,7 @@
 
 #include "ui/model/focus_rules.h"
 #include "ui/model/form_design.h"
+#include "ui/qt/context_menu_key.h"
 #include "ui/qt/visible_frame.h"
 
 TLabeledEdit::TLabeledEdit(const QString& labelCaption, const TRegionalSettings& settings, QWidget* parent)
@@ -75,6 +76,7 @@ void TLabeledEdit::focusInEvent(QFocusEvent* event) {
 // The keypad's decimal key types the decimal mark of the regional settings,
 // whatever the keyboard layout puts on it.
 void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
+    if (OpenContextMenuForKey(*this, *event)) return;
     if (isReadOnly()) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -7,6 +7,7 @@
 
 #include "ui/model/log_insertion.h"
 #include "ui/model/unbreakable_run.h"
+#include "ui/qt/context_menu_key.h"
 #include "ui/qt/visible_frame.h"
 #include "ui/qt/window_fonts.h"
 
@@ -85,6 +86,10 @@ void TMemo::AppendLines(const std::vector<std::string>& lines) {
     document()->setUndoRedoEnabled(true);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    if (!OpenContextMenuForKey(*this, *event)) QTextEdit::keyPressEvent(event);
 }
 
 // The frame is painted by the pane itself (its viewport paints the text).
