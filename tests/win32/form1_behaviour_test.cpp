@@ -110,6 +110,24 @@ TEST(Form1Win32Behaviour, CtrlAndAltCombinationsMoveAndPressNothing) {
     EXPECT_EQ(LogText(form), L"") << "a combination pressed the enter button";
 }
 
+// The keypad's decimal key types the regional decimal mark in either field, over the
+// selection, whatever the layout makes of it (Wine's US layout: "."), as on the Qt
+// window.
+TEST(Form1Win32Behaviour, TheKeypadsDecimalKeyTypesTheRegionalDecimalMark) {
+    TForm1 form(Example);
+    ShowActive(form);
+    ASSERT_EQ(Example.DecimalMark, ",");
+    for (const TControl field : {TControl::LabeledEdit1, TControl::LabeledEdit2}) {
+        const HWND edit = form.ControlHandle(field);
+        SetFocus(edit);
+        SetWindowTextW(edit, L"125");
+        SendMessageW(edit, EM_SETSEL, 2, 3);
+        PressKey(form, VK_DECIMAL);
+        PumpMessages();
+        EXPECT_EQ(WindowText(edit), L"12,") << "the keypad's decimal key";
+    }
+}
+
 TEST(Form1Win32Behaviour, EnterPressesTheFocusedButtonAndNothingInAField) {
     TForm1 form(Example);
     ShowActive(form);

@@ -83,6 +83,11 @@ void PressKey(TForm1& form, WPARAM key, TModifiers modifiers) {
     SetKeyboardState(state);
 }
 
+void PumpMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
 TShownBox BoxShownBy(const std::function<void()>& action) {
     OpenBox = {};
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadOpenBox);

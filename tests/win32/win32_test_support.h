@@ -39,6 +39,9 @@ struct TModifiers {
 // system sends it as WM_SYSKEYDOWN.
 void PressKey(TForm1& form, WPARAM key, TModifiers modifiers = {});
 
+// Dispatches every message waiting in this thread's queue (the characters a key made).
+void PumpMessages();
+
 // The box that opens while the action runs: its caption, text and icon, read while
 // it is open, then closed by OK.
 struct TShownBox {

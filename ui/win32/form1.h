@@ -63,6 +63,9 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleFocusKey(WPARAM key, HWND target);
+    // The keypad's decimal key types the regional settings' decimal mark in a field,
+    // whatever the keyboard layout puts on it ("." on a US layout for a "," locale).
+    bool TypeKeypadDecimal(WPARAM key, HWND target);
     // The click actions, started by the buttons' click notices (WM_COMMAND); the
     // enter action announces the lines it logged.
     void Button1Click();

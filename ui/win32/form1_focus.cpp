@@ -7,6 +7,7 @@
 #include "ui/model/focus_rules.h"
 #include "ui/win32/button.h"
 #include "ui/win32/form1_messages.h"
+#include "ui/win32/wide_text.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ bool TForm1::HandleKey(const MSG& message) {
 }
 
 bool TForm1::HandleFocusKey(WPARAM key, HWND target) {
+    if (TypeKeypadDecimal(key, target)) return true;
     const TKeyModifiers modifiers = {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
     const bool onButton = IsButton(ControlOf(target));
     switch (FocusKeyEffect(FocusKeyOf(static_cast<int>(key), Win32FocusKeys), modifiers, onButton)) {
@@ -39,6 +41,17 @@ bool TForm1::HandleFocusKey(WPARAM key, HWND target) {
     case TKeyEffect::None: return false;
     }
     return false;
+}
+
+// VK_DECIMAL comes only with Num Lock on (off, the key is VK_DELETE). Taken at the key,
+// it makes no WM_CHAR: the mark replaces the selection as typing would, undoably.
+bool TForm1::TypeKeypadDecimal(WPARAM key, HWND target) {
+    if (key != VK_DECIMAL || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    const std::optional<TControl> control = ControlOf(target);
+    if (!control || ControlDesign(*control).Kind != TControlKind::LabeledEdit) return false;
+    const std::wstring mark = Wide(Settings.DecimalMark);
+    SendMessageW(target, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(mark.c_str()));
+    return true;
 }
 
 void TForm1::MoveInTabOrder(bool forward) {
