@@ -60,6 +60,7 @@ bool IsTheDisplaysServer(const sockaddr_storage& peer, socklen_t length) {
         return ntohs(port) == 6000 + DisplayNumber;
     }
     if (peer.ss_family != AF_UNIX) return false;
+    if (length <= offsetof(sockaddr_un, sun_path)) return false;  // unnamed
     const auto& unixPeer = reinterpret_cast<const sockaddr_un&>(peer);
     const std::size_t pathLength = length - offsetof(sockaddr_un, sun_path);
     if (pathLength == 0 || pathLength > sizeof unixPeer.sun_path) return false;
@@ -116,7 +117,10 @@ void ArmX11StartGuard(const std::string& line, std::atomic<bool>& ending) {
     LineLength = std::min(line.size(), sizeof Line);
     std::memcpy(Line, line.data(), LineLength);
     DisplayNumber = DisplayNumberOf(std::getenv("DISPLAY"));
-    if (DisplayNumber < 0) return;
+    // Platforms asked for by name with no xcb among them ("wayland") make no X11 connection.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool otherPlatform = platform != nullptr && *platform != '\0' && std::strstr(platform, "xcb") == nullptr;
+    if (DisplayNumber < 0 || otherPlatform) return;
     rlimit descriptors{};
     if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY) {
         HighestDescriptor = static_cast<int>(std::min<rlim_t>(descriptors.rlim_cur, 65536)) - 1;
