@@ -33,6 +33,12 @@ public:
     throw EConvertError(std::move(message));
 }
 
+// No room left for what an edit would make: its text refused before it is taken in.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception("Out of memory") {}
+};
+
 // Focus moved to a control that cannot take it.
 class EInvalidOperation : public Exception {
 public:

@@ -5,9 +5,12 @@
 # logged before is still in the log pane (copied from it with Ctrl+A, Ctrl+C); nine
 # more such pastes, alternating the fields, each entered and answered, grow resident
 # memory by no more than 40 MB from the second to the tenth, and three more goods and
-# the total then give the log and the total of a run with nothing pasted;
-# within a limit too small for the paste, the program ends with its plain line on
-# standard error and exit code 1, never by a corrupted heap (134, 139).
+# the total then give the log and the total of a run with nothing pasted. A paste
+# the limit cannot hold (10^7 digits within 300 MB, 10^6 within 150 MB) is refused
+# in the error box ("Out of memory."), the field as it was, and the run goes on to
+# the same log and total; where memory truly runs out, under a limit the program
+# does not measure ahead (ulimit -d, as a container's), it ends with its plain line
+# on standard error and exit code 1, never by a corrupted heap (134, 139).
 #
 # Usage: memory_limit.sh PROGRAM DENSITY_TRUTH_ROWS
 set -euo pipefail
@@ -32,27 +35,37 @@ server_of_the_digits=
 trap 'status=$?; end_own $wm $app $server_of_the_digits; remove_work $status "$work"' EXIT
 head -c 1000000 /dev/zero | tr '\0' '1' >"$digits"
 
-# Starts the program within the limit (kB); sets window.
+# Starts the program within the limit (kB; -d KB for the data limit); sets window.
 start_within() {
-    (ulimit -v "$1" && exec "$program") 2>"$work/stderr" &
+    local kind=-v
+    if [ "$1" = -d ]; then kind=-d; shift; fi
+    (ulimit "$kind" "$1" && exec "$program") 2>"$work/stderr" &
     app=$!
     watch_program "$app"
     window=$(find_window '^К-07$') || fail "within $1 kB: the main window did not appear: $(cat "$work/stderr")"
     wait_until is_active "$window" || fail "within $1 kB: the main window did not become active"
 }
 
-# One good, then the digits pasted as its price.
-enter_a_good_then_paste_the_digits() {
+# One good, then the digits (a file: $digits unless given) pasted into the price
+# field, or with "log" after the file, at the end of the log pane.
+enter_a_good_then_paste() {
     xdotool type --delay 30 '5'
     xdotool key Tab
     xdotool type --delay 30 '2'
     xdotool key Tab Return
     # xclip serves the clipboard until the program takes it over (Ctrl+C), then ends;
     # the paste waits until xclip holds the clipboard.
-    xclip -quiet -selection clipboard -i <"$digits" >/dev/null 2>&1 &
+    end_own $server_of_the_digits
+    xclip -quiet -selection clipboard -i <"${1:-$digits}" >/dev/null 2>&1 &
     server_of_the_digits=$!
     wait_until clipboard_holds_the_digits || fail "xclip did not take the clipboard"
-    xdotool key ctrl+v Tab
+    [ "${2:-}" = log ] && click_at 336 100 && xdotool key ctrl+End
+    xdotool key ctrl+v
+}
+# ... and entered as its price.
+enter_a_good_then_paste_the_digits() {
+    enter_a_good_then_paste "$@"
+    xdotool key Tab
     xdotool type --delay 30 '1'
     xdotool key Tab Return
 }
@@ -163,14 +176,49 @@ wait_until has_ended "$app" || fail "the run with nothing pasted did not end aft
 wait "$app" || fail "the run with nothing pasted ended with exit code $?"
 app=
 
-start_within "${SALES_SMALL_LIMIT:-150000}"
+# Pastes no limit can hold: refused in the box, the field as it was, nothing lost.
+box_says_out_of_memory() {
+    xclip -selection clipboard -o 2>/dev/null | grep -qx 'Out of memory\.'
+}
+head -c 10000000 /dev/zero | tr '\0' '1' >"$work/ten-million"
+for refused in "300000 $work/ten-million price" "300000 $work/ten-million log" "150000 $digits price"; do
+    read -r limit pasted into <<<"$refused"
+    start_within "$limit"
+    enter_a_good_then_paste "$pasted" "$into"
+    wait_until ended_or_box || fail "within $limit kB: no error box after the paste of $(wc -c <"$pasted")"
+    has_ended "$app" && fail "within $limit kB: the program ended: $(cat "$work/stderr")"
+    box=$(error_box)
+    wait_until is_active "$box" || fail "within $limit kB: the error box did not become active"
+    xdotool key ctrl+c
+    wait_until box_says_out_of_memory ||
+        fail "within $limit kB: the box does not say 'Out of memory.': $(xclip -selection clipboard -o | head -c 300)"
+    xdotool key Return
+    wait_until no_error_box || fail "within $limit kB: the error box did not close"
+    wait_until is_active "$window" || fail "within $limit kB: the main window did not come back"
+    enter_three_more_goods_and_total
+    wait_until total_is_drawn || fail "within $limit kB, after the refused paste: no total drawn"
+    keep_log_and_total refused
+    cmp -s "$work/plain.log" "$work/refused.log" ||
+        fail "within $limit kB, after the refused paste the log holds \"$(cat "$work/refused.log")\""
+    [ "$(compare -metric AE "$work/plain-total.png" "$work/refused-total.png" null: 2>&1)" = 0 ] ||
+        fail "within $limit kB, the total after the refused paste is drawn otherwise than with nothing pasted"
+    echo "within $limit kB: a paste of $(wc -c <"$pasted") digits into the $into refused with 'Out of memory.', the run's log and total kept"
+    xdotool key alt+F4
+    wait_until has_ended "$app" || fail "within $limit kB: the program did not end after Alt+F4"
+    wait "$app" || fail "within $limit kB: exit code $? after Alt+F4"
+    app=
+done
+
+# A limit the program does not measure ahead: the data limit.
+small=${SALES_SMALL_LIMIT:-80000}
+start_within -d "$small"
 enter_a_good_then_paste_the_digits
 wait_until has_ended "$app" ||
-    fail "within ${SALES_SMALL_LIMIT:-150000} kB: the program did not end$(error_box >/dev/null && echo ', an error box is open'): $(cat "$work/stderr")"
+    fail "within $small kB of data: the program did not end$(error_box >/dev/null && echo ', an error box is open'): $(cat "$work/stderr")"
 status=0
 wait "$app" || status=$?
 app=
-[ "$status" -eq 1 ] || fail "within ${SALES_SMALL_LIMIT:-150000} kB: exit code $status, not 1: $(cat "$work/stderr")"
+[ "$status" -eq 1 ] || fail "within $small kB of data: exit code $status, not 1: $(cat "$work/stderr")"
 grep -qx "sales: забракло пам'яті, програму завершено" "$work/stderr" ||
-    fail "within ${SALES_SMALL_LIMIT:-150000} kB: standard error says \"$(cat "$work/stderr")\""
-echo "PASS: within 300 MB the paste ends in the error box and the log is kept; within less, the plain line and exit 1"
+    fail "within $small kB of data: standard error says \"$(cat "$work/stderr")\""
+echo "PASS: within 300 MB a 10^6 paste ends in the error box and the log is kept; a paste the limit cannot hold is refused in the box; memory truly gone, the plain line and exit 1"

@@ -11,6 +11,7 @@
 #include "ui/model/form_design.h"
 #include "ui/model/readable_colour.h"
 #include "ui/qt/accessibility.h"
+#include "ui/qt/action_event.h"
 #include "ui/qt/colour_conversion.h"
 #include "ui/qt/program_resources.h"
 #include "ui/qt/window_fonts.h"
@@ -59,16 +60,6 @@ public:
 
 private:
     const QFont Own;
-};
-
-const QEvent::Type ActionEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-class TActionEvent : public QEvent {
-public:
-    explicit TActionEvent(std::function<void()> action) : QEvent(ActionEventType), Action(std::move(action)) {}
-
-    std::function<void()> Action;
-    bool Completed = false;
 };
 
 }  // namespace
@@ -163,11 +154,7 @@ void TForm1::Button2Click() {
     if (RunAction([this] { SalesLedger.Button2Click(*this); })) Label2->AnnounceCaption();
 }
 
-bool TForm1::RunAction(std::function<void()> action) {
-    TActionEvent event(std::move(action));
-    QCoreApplication::sendEvent(this, &event);
-    return event.Completed;
-}
+bool TForm1::RunAction(std::function<void()> action) { return RunAsEvent(*this, std::move(action)); }
 
 QWidget* TForm1::Control(TControl control) const {
     switch (control) {
@@ -238,12 +225,7 @@ bool TForm1::CanTakeFocus(TControl control) const {
 }
 
 bool TForm1::event(QEvent* event) {
-    if (event->type() == ActionEventType) {
-        auto* action = static_cast<TActionEvent*>(event);
-        action->Action();
-        action->Completed = true;
-        return true;
-    }
+    if (RunActionEvent(event)) return true;
     if (event->type() == QEvent::WindowActivate && RecordedWidget() == nullptr) {
         if (const auto first = FocusOnActivation(std::nullopt, [this](TControl c) { return CanTakeFocus(c); })) {
             Control(*first)->setFocus(Qt::OtherFocusReason);

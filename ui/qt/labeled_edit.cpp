@@ -13,6 +13,9 @@
 
 #include "ui/model/focus_rules.h"
 #include "ui/model/form_design.h"
+#include "ui/model/text_room.h"
+#include "ui/qt/action_event.h"
+#include "ui/qt/address_space.h"
 #include "ui/qt/context_menu_key.h"
 #include "ui/qt/visible_frame.h"
 
@@ -151,6 +154,9 @@ bool TLabeledEdit::EditAsOneStep(const QString& inserted) {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int removed = hasSelectedText() ? selectionLength() : 0;
     if (removed + inserted.size() <= LargeEdit) return false;
+    const auto units = static_cast<std::size_t>(text().size() - removed + inserted.size());
+    // Refused, the edit is handled: the box has said why.
+    if (!RunAsEvent(*this, [units] { EnsureRoomForText(units, BytesPerCharacter, AddressSpaceLeft()); })) return true;
     BeforeLargeEdit = State();
     UndoneLargeEdit.reset();
     QString edited = text();
@@ -212,6 +218,8 @@ void TLabeledEdit::Show(const TFieldState& state) {
         setSelection(state.SelectionStart, state.SelectionLength);
     }
 }
+
+bool TLabeledEdit::event(QEvent* event) { return RunActionEvent(event) || QLineEdit::event(event); }
 
 void TLabeledEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);

@@ -8,9 +8,14 @@
 // (pasted, cut, deleted or typed over) is made as one step instead, which keeps
 // only the text before it: Ctrl+Z brings that back, Ctrl+Shift+Z the edit again.
 //   Ctrl+A, Ctrl+V of 10^6 characters over "12"; Ctrl+Z -> "12"; Ctrl+Shift+Z -> the 10^6
+// Qt lays the whole text out, and again at every paint: some 68 bytes a character.
+// A large edit that the address space left could not hold so is refused before it
+// is made, in the standard error box ("Out of memory."), and the field keeps its text.
+//   ulimit -v 300000; paste 10^7 characters -> the box, the field as it was
 #pragma once
 
 #include <QLineEdit>
+#include <cstddef>
 #include <optional>
 
 #include "numtext/regional_settings.h"
@@ -27,8 +32,11 @@ public:
     void SetTextEndingUndo(const QString& text);
 
     static constexpr qsizetype LargeEdit = 10'000;
+    // Measured on a 10^6-character paste (VmHWM above the idle window), with a margin.
+    static constexpr std::size_t BytesPerCharacter = 72;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

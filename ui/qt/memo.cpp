@@ -1,12 +1,16 @@
 #include "ui/qt/memo.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "ui/model/log_insertion.h"
+#include "ui/model/text_room.h"
 #include "ui/model/unbreakable_run.h"
+#include "ui/qt/action_event.h"
+#include "ui/qt/address_space.h"
 #include "ui/qt/context_menu_key.h"
 #include "ui/qt/visible_frame.h"
 #include "ui/qt/window_fonts.h"
@@ -92,8 +96,19 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
     if (!OpenContextMenuForKey(*this, *event)) QTextEdit::keyPressEvent(event);
 }
 
+void TMemo::insertFromMimeData(const QMimeData* source) {
+    constexpr std::size_t BytesPerCharacter = 48, Checked = 10'000;
+    const auto inserted = static_cast<std::size_t>(source != nullptr ? source->text().size() : 0);
+    if (inserted > Checked) {
+        const std::size_t units = static_cast<std::size_t>(document()->characterCount()) + inserted;
+        if (!RunAsEvent(*this, [units] { EnsureRoomForText(units, BytesPerCharacter, AddressSpaceLeft()); })) return;
+    }
+    QTextEdit::insertFromMimeData(source);
+}
+
 // The frame is painted by the pane itself (its viewport paints the text).
 bool TMemo::event(QEvent* event) {
+    if (RunActionEvent(event)) return true;
     const bool handled = QTextEdit::event(event);
     if (event->type() == QEvent::Paint) KeepFrameVisible(*this);
     return handled;

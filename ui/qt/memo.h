@@ -4,7 +4,9 @@
 // paragraph closer where the face's line spacing is less than its cell. While it
 // holds a run with no break between words longer than a line's worth of words
 // (a paste of 10^6 digits), it wraps anywhere, at the cost of its length
-// (unbreakable_run.h); at word boundaries again once no such run is left.
+// (unbreakable_run.h); at word boundaries again once no such run is left. A paste
+// or drop that the address space left could not lay out (some 48 bytes a character,
+// measured on 10^6) is refused in the standard error box ("Out of memory.").
 #pragma once
 
 #include <QTextEdit>
@@ -21,6 +23,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
