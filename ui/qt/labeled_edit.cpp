@@ -135,8 +135,8 @@ void TLabeledEdit::contextMenuEvent(QContextMenuEvent* event) {
             if (enabled) action->setEnabled(*enabled);
         }
     };
-    reroute("&Undo", &TLabeledEdit::UndoEdit, !isReadOnly() && (isUndoAvailable() || BeforeLargeEdit));
-    reroute("&Redo", &TLabeledEdit::RedoEdit, !isReadOnly() && (isRedoAvailable() || UndoneLargeEdit));
+    reroute("&Undo", &TLabeledEdit::UndoEdit, !isReadOnly() && (isUndoAvailable() || LargeEdits.CanUndo()));
+    reroute("&Redo", &TLabeledEdit::RedoEdit, !isReadOnly() && (isRedoAvailable() || LargeEdits.CanRedo()));
     reroute("Cu&t", &TLabeledEdit::CutEdit, std::nullopt);
     reroute("&Paste", &TLabeledEdit::PasteEdit, std::nullopt);
     reroute("Delete", &TLabeledEdit::DeleteEdit, std::nullopt);
@@ -145,24 +145,19 @@ void TLabeledEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TLabeledEdit::SetTextEndingUndo(const QString& text) {
-    BeforeLargeEdit.reset();
-    UndoneLargeEdit.reset();
+    LargeEdits.End();
     setText(text);
 }
 
 bool TLabeledEdit::EditAsOneStep(const QString& inserted) {
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int removed = hasSelectedText() ? selectionLength() : 0;
     if (removed + inserted.size() <= LargeEdit) return false;
     const auto units = static_cast<std::size_t>(text().size() - removed + inserted.size());
     // Refused, the edit is handled: the box has said why.
     if (!RunAsEvent(*this, [units] { EnsureRoomForText(units, BytesPerCharacter, AddressSpaceLeft()); })) return true;
-    BeforeLargeEdit = State();
-    UndoneLargeEdit.reset();
-    QString edited = text();
-    edited.replace(start, removed, inserted);
-    const int caret = start + static_cast<int>(inserted.size());
-    Show({std::move(edited), caret, 0, caret});
+    const TFieldState before = State();
+    LargeEdits.Edited(before);
+    Show(Replaced(before, inserted));
     emit textEdited(text());
     return true;
 }
@@ -187,19 +182,21 @@ void TLabeledEdit::DeleteEdit() {
 // Qt's own record is undone first; the large edit below it after that.
 void TLabeledEdit::UndoEdit() {
     if (isUndoAvailable()) return undo();
-    if (!BeforeLargeEdit || isReadOnly()) return;
-    UndoneLargeEdit = State();
-    Show(*std::exchange(BeforeLargeEdit, std::nullopt));
-    emit textEdited(text());
+    if (isReadOnly()) return;
+    if (const std::optional<TFieldState> shown = LargeEdits.Undo(State())) {
+        Show(*shown);
+        emit textEdited(text());
+    }
 }
 
 // The large edit again, unless the user has edited since it was undone.
 void TLabeledEdit::RedoEdit() {
     if (isRedoAvailable()) return redo();
-    if (!UndoneLargeEdit || isUndoAvailable() || isReadOnly()) return;
-    BeforeLargeEdit = State();
-    Show(*std::exchange(UndoneLargeEdit, std::nullopt));
-    emit textEdited(text());
+    if (isReadOnly()) return;
+    if (const std::optional<TFieldState> shown = LargeEdits.Redo(State(), isUndoAvailable())) {
+        Show(*shown);
+        emit textEdited(text());
+    }
 }
 
 TLabeledEdit::TFieldState TLabeledEdit::State() const {

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "numtext/regional_settings.h"
+#include "ui/model/large_edit_history.h"
 #include "ui/qt/label.h"
 
 class TLabeledEdit : public QLineEdit {
@@ -48,10 +49,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct TFieldState {
-        QString Text;
-        int SelectionStart, SelectionLength, Cursor;
-    };
+    using TFieldState = ::TFieldState<QString>;
 
     void PlaceLabel();
     // Replaces the selection (or inserts at the caret) as one step when the edit is
@@ -67,7 +65,6 @@ private:
 
     TLabel* Label;
     const TRegionalSettings& Settings;
-    // Below Qt's own undo record: the text before the last large edit, and the text
-    // that undoing it replaced.
-    std::optional<TFieldState> BeforeLargeEdit, UndoneLargeEdit;
+    // Below Qt's own undo record (large_edit_history.h).
+    TLargeEditHistory<QString> LargeEdits;
 };
