@@ -2,6 +2,7 @@
 // or what at_density.sh set in its LogPixels. The window font, every rectangle, the
 // client size and Label2's font are those of the truth table for that density.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -259,6 +260,45 @@ TEST(Form1Win32Density, TheTotalsCurrencySymbolHasAGlyphBoldAsTheRest) {
     const int thin = DarkPixels(LabelPixels(form, box, L"₴", regularFont));
     DeleteObject(regularFont);
     EXPECT_GT(bold, thin * 1.15) << "\"₴\" is not bold at " << ScreenDensity() << " dpi";
+}
+
+// fr-FR's group mark on Windows 10 and 11, U+202F, which the window's Tahoma lacks:
+// the total draws it as the face's no-break space, never as the missing-glyph box,
+// and the log pane, which draws with its font alone, is given that space. The
+// total's own text keeps the mark (what a screen reader reads). Regression: the
+// total read "3 □109,00 €" and the log "1□500,00 €".
+TEST(Form1Win32Density, AGroupMarkTheFaceLacksIsDrawnAsItsNoBreakSpace) {
+    const TRegionalSettings french = {",", "\u202F", "€", 3, 8};
+    TForm1 form(french);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    EnterTheExample(form);
+    const HWND total = form.ControlHandle(TControl::Label2);
+    const HFONT font = FontOf(total);
+    HDC context = GetDC(total);
+    const HGDIOBJ previous = SelectObject(context, font);
+    WORD glyph = 0;
+    const wchar_t mark = L'\u202F';
+    GetGlyphIndicesW(context, &mark, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(context, previous);
+    ReleaseDC(total, context);
+    ASSERT_EQ(glyph, 0xFFFF) << "the face has U+202F: nothing to stand in for";
+
+    const std::wstring caption = WindowText(total);
+    ASSERT_NE(caption.find(L"1\u202F584,00 €"), std::wstring::npos) << "the total's text lost its group mark";
+    RECT client;
+    GetClientRect(total, &client);
+    const TBox box = {0, 0, client.right, client.bottom};
+    std::wstring asNoBreakSpace = caption, boxed = caption;
+    std::replace(asNoBreakSpace.begin(), asNoBreakSpace.end(), L'\u202F', L'\u00A0');
+    std::replace(boxed.begin(), boxed.end(), L'\u202F', L'\uE000');  // a private-use character: the box
+    const std::vector<COLORREF> drawn = LabelPixels(form, box, caption, font);
+    EXPECT_TRUE(drawn == LabelPixels(form, box, asNoBreakSpace, font))
+        << "the group mark is not drawn as the no-break space at " << ScreenDensity() << " dpi";
+    EXPECT_TRUE(drawn != LabelPixels(form, box, boxed, font)) << "the group mark is drawn as the missing-glyph box";
+
+    const std::wstring log = LogText(form);
+    EXPECT_EQ(log.find(L'\u202F'), std::wstring::npos) << "the log holds a mark its font lacks";
+    EXPECT_NE(log.find(L"1\u00A0500,00 €"), std::wstring::npos) << "the log's group mark is not the no-break space";
 }
 
 // At every density the log wraps only the lines that wrap at 96 dpi, the same lines

@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "ui/model/space_like_marks.h"
+
 namespace {
 
 // Big-endian fields of the font file.
@@ -151,8 +153,6 @@ std::string Format12(const std::map<std::uint32_t, std::uint32_t>& glyphs) {
     return subtable + groups;
 }
 
-constexpr std::array<std::uint32_t, 4> SpaceLikeMarks = {0x2007, 0x2008, 0x2009, 0x202F};
-constexpr std::uint32_t NoBreakSpace = 0x00A0;
 
 // A new cmap at the end of the file: the old one with a (3, 10) subtable added last,
 // which FreeType and Qt prefer, holding the Windows Unicode map and the space-like marks.
@@ -176,7 +176,7 @@ void MapSpaceLikeMarks(std::string& data) {
     std::map<std::uint32_t, std::uint32_t> glyphs = Format4Map(old, *windowsUnicode);
     const auto space = glyphs.find(NoBreakSpace);
     if (space == glyphs.end()) return;
-    for (const std::uint32_t mark : SpaceLikeMarks) glyphs.emplace(mark, space->second);
+    for (const char16_t mark : SpaceLikeMarks) glyphs.emplace(mark, space->second);
 
     std::string table;
     Append16(table, 0);

@@ -1,9 +1,11 @@
 #include "ui/win32/caption_text.h"
 
 #include <type_traits>
+#include <utility>
 #include <usp10.h>
 #include <vector>
 
+#include "ui/model/space_like_marks.h"
 #include "ui/model/word_wrap.h"
 #include "ui/win32/library_function.h"
 
@@ -137,9 +139,19 @@ void WrapParagraph(std::vector<std::wstring>& lines, const std::wstring& text, c
     }
 }
 
+bool FaceHas(HDC context, wchar_t unit) {
+    WORD glyph = 0xFFFF;
+    return GetGlyphIndicesW(context, &unit, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR && glyph != 0xFFFF;
+}
+
 }  // namespace
 
-void DrawCaptionText(HDC context, const std::wstring& caption, const RECT& box, UINT alignment, bool wordWrap) {
+std::wstring WithSpacesTheFontHas(HDC context, std::wstring text) {
+    return WithSpacesTheFaceHas(std::move(text), [context](wchar_t unit) { return FaceHas(context, unit); });
+}
+
+void DrawCaptionText(HDC context, const std::wstring& shownCaption, const RECT& box, UINT alignment, bool wordWrap) {
+    const std::wstring caption = WithSpacesTheFontHas(context, shownCaption);
     const TUniscribe* uniscribe = FontHasEveryGlyph(context, caption) ? nullptr : Uniscribe();
     if (uniscribe == nullptr) {
         RECT where = box;

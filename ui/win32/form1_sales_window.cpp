@@ -4,6 +4,7 @@
 
 #include "ui/model/focus_rules.h"
 #include "ui/model/log_insertion.h"
+#include "ui/win32/caption_text.h"
 #include "ui/win32/form1_messages.h"
 #include "ui/win32/label.h"
 #include "ui/win32/wide_text.h"
@@ -23,7 +24,12 @@ void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {
     const std::wstring text = WindowText(memo);
     const std::optional<char16_t> lastUnit =
         text.empty() ? std::nullopt : std::optional<char16_t>(static_cast<char16_t>(text.back()));
-    const std::wstring inserted = Wide(LogInsertion(lines, LogEndAfter(lastUnit), "\r\n"));
+    // The edit control draws with its font alone: a group mark it lacks goes in as a space it has.
+    HDC context = GetDC(memo);
+    const HGDIOBJ previous = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(memo, WM_GETFONT, 0, 0)));
+    const std::wstring inserted = WithSpacesTheFontHas(context, Wide(LogInsertion(lines, LogEndAfter(lastUnit), "\r\n")));
+    SelectObject(context, previous);
+    ReleaseDC(memo, context);
     const auto end = static_cast<WPARAM>(text.size());
     SendMessageW(memo, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(inserted.c_str()));
