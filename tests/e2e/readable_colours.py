@@ -3,6 +3,10 @@
 
   readable_colours.py drawn SHOT.png ROWS          exit 0 when the total caption has ink
   readable_colours.py measure SHOT.png LOOK ROWS   check every ratio; print them
+  readable_colours.py focus FOCUSED.png UNFOCUSED.png CONTROL LOOK ROWS
+      the keyboard focus on CONTROL (a box's name) plainly visible (WCAG 2.4.13): the
+      pixels at 3:1 or more between its focused and unfocused look cover at least
+      the area of a 2-px outline of the control
 
 Places are the density table's boxes at 96 dpi (client coordinates), from ROWS as
 density_truth_rows prints them.
@@ -90,6 +94,18 @@ def ink(pixels):
     ground = background(pixels)
     return max(pixels, key=lambda p: ratio(p, ground)), ground
 
+
+if sys.argv[1] == "focus":
+    focused, unfocused = load(sys.argv[2]), load(sys.argv[3])
+    control, look = sys.argv[4], sys.argv[5]
+    box = TRUTH[control]
+    changed = sum(1 for a, b in zip(region(focused, box), region(unfocused, box)) if ratio(a, b) >= 3.0)
+    outline = 4 * box[2] + 4 * box[3] - 16
+    print(f"{look}: the focus on {control} changes {changed} pixels at 3:1 or more (a 2-px outline: {outline})")
+    if changed < outline:
+        print(f"FAIL ({look}): the focus on {control} is not plainly visible", file=sys.stderr)
+        sys.exit(1)
+    sys.exit(0)
 
 image = load(sys.argv[2])
 if sys.argv[1] == "drawn":

@@ -41,6 +41,13 @@ printf '[ColorScheme]\nactive_colors=%s\ndisabled_colors=%s\ninactive_colors=%s\
 printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
     "$work/config/qt6ct/high-contrast-black.conf" >"$work/config/qt6ct/qt6ct.conf"
 
+# A screenshot once the focus has moved: the window's picture settled (two in a row
+# alike but for the blinking caret) and, after a Tab, unlike the last step's.
+focus_shown() {
+    import -window "$window" "$1" && sleep 0.1 && import -window "$window" "${1%.png}-again.png" &&
+        [ "$(compare -metric AE "$1" "${1%.png}-again.png" null: 2>&1)" -lt 40 ] &&
+        { [ -z "${2:-}" ] || [ "$(compare -metric AE "$1" "$2" null: 2>&1)" -gt 100 ]; }
+}
 total_is_drawn() { import -window "$window" "$1" && /usr/bin/python3 "$here/readable_colours.py" drawn "$1" "$work/truth"; }
 
 # look: name, then the environment that gives it
@@ -60,6 +67,19 @@ for look in "${looks[@]}"; do
     wait_until window_named К-07 || { echo "FAIL ($name): no window" >&2; exit 1; }
     window=$(window_named К-07 | head -n 1)
     wait_until is_active "$window" || { echo "FAIL ($name): the window never became active" >&2; exit 1; }
+    # The focus on each kind of control against the same control unfocused: the price
+    # field (at the start), the enter button and the log pane, each after Tab.
+    previous=
+    for step in LabeledEdit1 LabeledEdit2 Button1 Button2 Memo1; do
+        [ -z "$previous" ] || xdotool key Tab
+        wait_until focus_shown "$work/$name-$step.png" "$previous" || { echo "FAIL ($name): the focus did not reach $step" >&2; exit 1; }
+        previous=$work/$name-$step.png
+    done
+    xdotool key Tab
+    for control in LabeledEdit1 Button1 Memo1; do
+        /usr/bin/python3 "$here/readable_colours.py" focus "$work/$name-$control.png" "$work/$name-LabeledEdit2.png" \
+            "$control" "$name" "$work/truth" || status=1
+    done
     enter_four_goods_and_total
     wait_until total_is_drawn "$work/$name.png" || { echo "FAIL ($name): no total drawn" >&2; exit 1; }
     /usr/bin/python3 "$here/readable_colours.py" measure "$work/$name.png" "$name" "$work/truth" || status=1

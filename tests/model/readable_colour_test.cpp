@@ -1,5 +1,6 @@
 // Text colours kept readable on the window's background.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 #include "ui/model/readable_colour.h"
@@ -143,3 +144,31 @@ TEST(CaptionInk, TheSchemesOwnColoursWhileHighContrastIsOn) {
 }
 
 }  // namespace
+
+// The focus ring's two pixels read at 3:1 against what each shows unfocused (the
+// outer the edge, the inner the field or button), on each look the window is tested
+// on, and stay the highlight where it already does.
+TEST(FocusRingColour, ReachesThreeToOneAgainstWhatEachPixelShowsUnfocused) {
+    struct TLookCase {
+        const char* Name;
+        TColour Highlight, Edge, Inside;
+    };
+    const TLookCase cases[] = {
+        {"Qt's light look", {48, 140, 198}, {118, 118, 118}, {255, 255, 255}},
+        {"GTK's Adwaita dark", {21, 83, 158}, {150, 150, 150}, {45, 45, 45}},
+        {"a black high-contrast palette", {26, 235, 255}, {128, 128, 128}, {0, 0, 0}},
+        {"a mid-grey edge around a dark field", {48, 140, 198}, {119, 119, 119}, {20, 20, 20}},
+    };
+    for (const TLookCase& look : cases) {
+        EXPECT_GE(ContrastRatio(FocusRingColour(look.Highlight, {look.Edge}), look.Edge), MinimumFocusContrast)
+            << look.Name << ": the outer pixel";
+        EXPECT_GE(ContrastRatio(FocusRingColour(look.Highlight, {look.Inside}), look.Inside), MinimumFocusContrast)
+            << look.Name << ": the inner pixel";
+    }
+    const TColour black{0, 0, 0}, white{255, 255, 255};
+    EXPECT_TRUE(FocusRingColour({0, 0, 255}, {white}) == (TColour{0, 0, 255})) << "blue on white changed";
+    EXPECT_TRUE(FocusRingColour({255, 255, 0}, {black}) == (TColour{255, 255, 0})) << "yellow on black changed";
+    const TColour both = FocusRingColour({48, 140, 198}, {{118, 118, 118}, white});
+    EXPECT_GE(std::min(ContrastRatio(both, {118, 118, 118}), ContrastRatio(both, white)), MinimumFocusContrast)
+        << "a colour measured against two";
+}

@@ -119,6 +119,26 @@ TColour ReadableColour(TColour preferred, TColour background, double minimumRati
     return ContrastRatio(white, background) >= ContrastRatio(black, background) ? white : black;
 }
 
+TColour FocusRingColour(TColour preferred, std::initializer_list<TColour> unfocused) {
+    const auto weakest = [&](TColour colour) {
+        double least = 21;
+        for (const TColour other : unfocused) least = std::min(least, ContrastRatio(colour, other));
+        return least;
+    };
+    if (weakest(preferred) >= MinimumFocusContrast) return preferred;
+    const THsl start = ToHsl(preferred);
+    for (int step = 1; step <= LightnessSteps; ++step) {
+        for (const double target : {0.0, 1.0}) {
+            THsl hsl = start;
+            hsl.Lightness += (target - start.Lightness) * step / LightnessSteps;
+            const TColour colour = FromHsl(hsl);
+            if (weakest(colour) >= MinimumFocusContrast) return colour;
+        }
+    }
+    const TColour white{255, 255, 255}, black{0, 0, 0};
+    return weakest(white) >= weakest(black) ? white : black;
+}
+
 bool EngravingShows(TColour highlight, TColour face, TColour text) {
     return ContrastRatio(highlight, face) < ContrastRatio(text, face);
 }

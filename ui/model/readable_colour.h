@@ -13,6 +13,7 @@
 //   ReadableColour(grey {160, 160, 160}, white, 3.0)                     -> a darker grey, {148, 148, 148}
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "ui/model/form_design.h"
@@ -26,6 +27,18 @@ inline constexpr double DrawnDisabledTextContrast = 3.3;
 
 double ContrastRatio(TColour first, TColour second);
 TColour ReadableColour(TColour preferred, TColour background, double minimumRatio);
+
+// The keyboard focus's outline (WCAG 2.4.13, Focus Appearance): 2 px over the
+// control's edge, each pixel at 3:1 or more against what it shows unfocused. One
+// colour cannot always be that against both the edge and what lies inside it (a
+// mid-grey edge around a dark field), so the outer pixel is measured against the
+// edge and the inner one against the inside, each the preferred colour (the
+// palette's highlight) made lighter or darker by the least step that reaches all it
+// is measured against, else black or white.
+//   FocusRingColour(highlight {48, 140, 198}, {edge {118, 118, 118}}) -> a dark blue
+//   FocusRingColour(highlight {48, 140, 198}, {dark field {45, 45, 45}}) -> a light blue
+inline constexpr double MinimumFocusContrast = 3.0;
+TColour FocusRingColour(TColour preferred, std::initializer_list<TColour> unfocused);
 
 // Whether a disabled label's engraving (its caption again in the highlight colour, a
 // pixel down and right) is drawn: only where the copy reads less against the face

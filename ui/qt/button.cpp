@@ -47,4 +47,5 @@ void TButton::keyPressEvent(QKeyEvent* event) {
 void TButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
     KeepFrameVisible(*this);
+    DrawFocusRing(*this, palette().color(QPalette::Button));
 }

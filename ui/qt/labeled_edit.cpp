@@ -221,4 +221,5 @@ bool TLabeledEdit::event(QEvent* event) { return RunActionEvent(event) || QLineE
 void TLabeledEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     KeepFrameVisible(*this);
+    DrawFocusRing(*this, palette().color(QPalette::Base));
 }

@@ -96,6 +96,13 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
     if (!OpenContextMenuForKey(*this, *event)) QTextEdit::keyPressEvent(event);
 }
 
+// The text, then the focus ring's inner pixel along the viewport's edge, where the
+// frame (1 px) leaves it no room on the pane itself.
+void TMemo::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    if (frameWidth() < 2) DrawFocusRingInside(*viewport(), hasFocus(), palette().color(QPalette::Base));
+}
+
 void TMemo::insertFromMimeData(const QMimeData* source) {
     constexpr std::size_t BytesPerCharacter = 48, Checked = 10'000;
     const auto inserted = static_cast<std::size_t>(source != nullptr ? source->text().size() : 0);
@@ -110,6 +117,15 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
 bool TMemo::event(QEvent* event) {
     if (RunActionEvent(event)) return true;
     const bool handled = QTextEdit::event(event);
-    if (event->type() == QEvent::Paint) KeepFrameVisible(*this);
+    if (event->type() == QEvent::Paint) {
+        KeepFrameVisible(*this);
+        DrawFocusRing(*this, palette().color(QPalette::Base));
+    }
+    // The focus ring's outer pixel is the pane's 1-px frame, its inner one the
+    // viewport's edge: both show the focus coming and going.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        update();
+        viewport()->update();
+    }
     return handled;
 }
