@@ -57,3 +57,10 @@ TEST(WindowFontHeight, RoundsHalvesAwayFromZero) {
 }
 
 }  // namespace
+
+// The focus ring scales as the edges do, from 2 px at the design, and never thins below
+// WCAG 2.4.13's 2 px (a 75 % desktop's M of 10).
+TEST(FocusRingWidth, TwoPixelsAtTheDesignScaledByTheCell) {
+    const std::pair<int, int> cases[] = {{10, 2}, {13, 2}, {17, 3}, {21, 3}, {27, 4}, {40, 6}};
+    for (const auto& [cell, width] : cases) EXPECT_EQ(FocusRingWidth(cell), width) << "M " << cell;
+}

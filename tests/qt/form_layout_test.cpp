@@ -18,6 +18,7 @@
 #include "log_truth.h"
 #include "test_support.h"
 #include "ui/model/density.h"
+#include "ui/model/readable_colour.h"
 #include "ui/qt/label.h"
 #include "ui/qt/window_fonts.h"
 
@@ -325,6 +326,36 @@ TEST_F(FormTest, TheLogWrapsTheSameLinesAtEveryDensity) {
             EXPECT_LE(taken, static_cast<std::size_t>(displayLines)) << line << " at " << Form.logicalDpiY() << " dpi";
             EXPECT_GE(taken, 1U) << line;
         }
+    }
+}
+
+// The keyboard focus plainly visible at every density and scale (WCAG 2.4.13): the
+// pixels of a focused field, button and log pane that read at 3:1 or more against
+// the same control unfocused cover at least a 2-CSS-px outline of it, 2 x dpi / 96
+// device pixels thick (times Qt's scale). Regression: the ring stayed 2 px at 192 dpi.
+TEST_F(FormTest, TheFocusIsPlainlyVisibleAtEveryDensity) {
+    const double thickness = 2.0 * Form.logicalDpiY() / 96.0 * Form.devicePixelRatio();
+    const auto focusOn = [](QWidget* control) {
+        control->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor([control] { return QApplication::focusWidget() == control; });
+    };
+    for (QWidget* control : std::vector<QWidget*>{Form.LabeledEdit1, Form.Button1, Form.Memo1}) {
+        ASSERT_TRUE(focusOn(control)) << control->objectName().toStdString();
+        const QImage focused = control->grab().toImage();
+        ASSERT_TRUE(focusOn(Form.LabeledEdit2));
+        const QImage unfocused = control->grab().toImage();
+        ASSERT_EQ(focused.size(), unfocused.size());
+        qsizetype changed = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                const QColor a = focused.pixelColor(x, y), b = unfocused.pixelColor(x, y);
+                changed += ContrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()}) >= 3.0 ? 1 : 0;
+            }
+        }
+        const double outline = 2 * thickness * (focused.width() + focused.height()) - 4 * thickness * thickness;
+        EXPECT_GE(static_cast<double>(changed), outline) << changed << " of " << outline << " in " << focused.width() << "x" << focused.height() << ": "
+            << control->accessibleName().toStdString() << " at " << Form.logicalDpiY() << " dpi, scale "
+            << Form.devicePixelRatio();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/model/density.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -23,6 +24,11 @@ const TBox& TFittedLayout::Box(TControl control) const {
 int LayoutDensity(int logicalDensity, double devicePixelRatio) {
     if (devicePixelRatio > 1.0 && logicalDensity < Form1Design.Density) return Form1Design.Density;
     return logicalDensity;
+}
+
+int FocusRingWidth(int measuredCellHeight) {
+    constexpr int DesignedWidth = 2;
+    return std::max(DesignedWidth, RoundedProduct(DesignedWidth, measuredCellHeight, Form1Design.CellHeight));
 }
 
 int WindowFontHeight(int density) {

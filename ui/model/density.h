@@ -58,3 +58,8 @@ int WindowFontHeight(int density);
 
 // The whole layout at the density, for the measured height of "0" in the window font.
 TFittedLayout FitToDensity(int density, int measuredCellHeight);
+
+// The keyboard focus's ring (WCAG 2.4.13's 2-px outline) by the same rule as every
+// edge: 2 px at the design, times M / 13, rounded; never thinner than 2.
+//   FocusRingWidth(13) -> 2    FocusRingWidth(17) -> 3 (2.6)    FocusRingWidth(27) -> 4    FocusRingWidth(40) -> 6
+int FocusRingWidth(int measuredCellHeight);

@@ -15,11 +15,12 @@
 void KeepFrameVisible(QWidget& control);
 
 // The keyboard focus plainly visible on every look (WCAG 2.4.13): while the control
-// has the focus, its outer 2 px are drawn over, the outer pixel at 3:1 against the
-// edge it covers, the inner at 3:1 against `inside` (the field's base, the button's
-// face), both from the palette's highlight (FocusRingColour). After KeepFrameVisible.
+// has the focus, its outer 2 px (FocusRingWidth at other densities) are drawn over,
+// the outer pixel at 3:1 against the edge it covers, the rest at 3:1 against
+// `inside` (the field's base, the button's face), all from the palette's highlight
+// (FocusRingColour). After KeepFrameVisible.
 void DrawFocusRing(QWidget& control, const QColor& inside);
 
-// The ring's inner pixel alone, along the edge of `area` (a scroll area's viewport,
+// The ring's inner pixels alone, along the edge of `area` (a scroll area's viewport,
 // inside a 1-px frame).
 void DrawFocusRingInside(QWidget& area, bool focused, const QColor& inside);
