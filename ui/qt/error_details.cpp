@@ -4,6 +4,7 @@
 #include <QTextBlock>
 
 #include "ui/model/details_pieces.h"
+#include "ui/qt/utf16_view.h"
 
 TErrorDetails::TErrorDetails(const QString& whole, QWidget* parent) : QPlainTextEdit(parent), Whole(whole) {
     setReadOnly(true);
@@ -16,8 +17,7 @@ void TErrorDetails::Fill() {
     if (!PieceStarts.empty()) return;
     QString paragraphs;
     paragraphs.reserve(Whole.size() + Whole.size() / static_cast<qsizetype>(DetailsParagraphUnits) + 1);
-    const std::u16string_view whole(reinterpret_cast<const char16_t*>(Whole.utf16()), static_cast<std::size_t>(Whole.size()));
-    for (const TTextPiece& piece : DetailsPieces(whole)) {
+    for (const TTextPiece& piece : DetailsPieces(Utf16View(Whole))) {
         if (!PieceStarts.empty()) paragraphs += u'\n';
         PieceStarts.push_back(static_cast<qsizetype>(piece.Start));
         paragraphs.append(Whole.constData() + piece.Start, static_cast<qsizetype>(piece.Length));

@@ -4,7 +4,6 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "ui/model/log_insertion.h"
 #include "ui/model/text_room.h"
@@ -12,6 +11,7 @@
 #include "ui/qt/action_event.h"
 #include "ui/qt/address_space.h"
 #include "ui/qt/context_menu_key.h"
+#include "ui/qt/utf16_view.h"
 #include "ui/qt/visible_frame.h"
 #include "ui/qt/window_fonts.h"
 
@@ -28,14 +28,6 @@ TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this, &TMemo::FollowUnbreakableRuns);
 }
 
-namespace {
-
-std::u16string_view Units(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-}  // namespace
-
 QString TMemo::TextAround(int position, int length) const {
     const int reach = static_cast<int>(LongestWordWrappedRun);
     QTextCursor around(document());
@@ -48,8 +40,8 @@ void TMemo::FollowUnbreakableRuns(int position, int removed, int added) {
     const bool anywhere = wordWrapMode() == QTextOption::WrapAnywhere;
     // Wrapping anywhere, an edit that removed nothing leaves the long run in place.
     bool holds = anywhere && removed == 0;
-    if (!holds && added > 0) holds = HoldsAnUnbreakableRun(Units(TextAround(position, added)));
-    if (!holds && anywhere) holds = HoldsAnUnbreakableRun(Units(document()->toPlainText()));
+    if (!holds && added > 0) holds = HoldsAnUnbreakableRun(Utf16View(TextAround(position, added)));
+    if (!holds && anywhere) holds = HoldsAnUnbreakableRun(Utf16View(document()->toPlainText()));
     if (holds != anywhere) {
         setWordWrapMode(holds ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
