@@ -54,14 +54,17 @@ settings+=(
     "QT_FONT_DPI-144|-|QT_FONT_DPI=144|144|1"
     "QT_SCALE_FACTOR-2|-|QT_SCALE_FACTOR=2|96|2"
     "QT_SCALE_FACTOR-1.5|-|QT_SCALE_FACTOR=1.5|96|1.5"
+    "QT_SCALE_FACTOR-1.75|-|QT_SCALE_FACTOR=1.75|96|1.75"
     "QT_SCREEN_SCALE_FACTORS-1.5|-|QT_SCREEN_SCALE_FACTORS=1.5|96|1.5"
     "QT_SCREEN_SCALE_FACTORS-2|-|QT_SCREEN_SCALE_FACTORS=2|96|2"
     "Xft.dpi-144,QT_SCREEN_SCALE_FACTORS-1.5|144|QT_SCREEN_SCALE_FACTORS=1.5|96|1.5"
     "Xft.dpi-192,QT_SCREEN_SCALE_FACTORS-2|192|QT_SCREEN_SCALE_FACTORS=2|96|2"
+    "Xft.dpi-192,QT_ENABLE_HIGHDPI_SCALING-1|192|QT_ENABLE_HIGHDPI_SCALING=1|96|2"
 )
 # A box scaled by the ratio, its edges rounded inwards: "left top width height".
 scaled_box() { awk -v r="$1" -v l="$2" -v t="$3" -v w="$4" -v h="$5" 'function c(x) { return x == int(x) ? x : int(x) + 1 }
     BEGIN { L = c(l * r); T = c(t * r); print L, T, int((l + w) * r) - L, int((t + h) * r) - T }'; }
+unscaled_densities=
 for setting in "${settings[@]}"; do
     IFS='|' read -r name xft environment density ratio <<<"$setting"
     # Each read from an assignment, so that a fact missing from the table ends the run.
@@ -99,6 +102,17 @@ for setting in "${settings[@]}"; do
                 "$box_width" 1)" ]
     }
     wait_until whole_total || fail "$name: the total is not two whole lines in its box"
+    # The total is bold at every scale: its ink as dense as at the densities Qt draws
+    # unscaled (the Xft.dpi rows, which come first), within 7 %. The regular strokes
+    # (the total drawn at Qt's scale from the unscaled face) are some 14 % less dense.
+    density_of_ink=$(/usr/bin/python3 "$here/ink_baselines.py" --density "$work/client.png" "$left" "$top" "$box_width" "$box_height")
+    if [ "$ratio" = 1 ]; then
+        unscaled_densities+=" $density_of_ink"
+    else
+        LC_ALL=C awk -v d="$density_of_ink" -v all="$unscaled_densities" 'BEGIN { n = split(all, u, " ")
+            for (i = 1; i <= n; ++i) m += u[i]; m /= n; exit !(n > 0 && d >= 0.93 * m && d <= 1.07 * m) }' ||
+            fail "$name: the total's ink density is $density_of_ink, the unscaled rows'$unscaled_densities: not bold"
+    fi
     # The twelve logged lines take twelve display lines, as at 96 dpi: none wraps.
     read -r first last <<<"$(/usr/bin/python3 "$here/ink_baselines.py" --extent "$work/client.png" \
         "$log_left" "$log_top" "$log_width" "$log_height")"
@@ -108,7 +122,7 @@ for setting in "${settings[@]}"; do
     wait_until has_ended "$app" || fail "$name: the program did not end"
     wait "$app" 2>/dev/null || true
     app=
-    echo "$name: client ${shown_width}x$shown_height (the $density dpi row times $ratio), the total whole, the log unwrapped"
+    echo "$name: client ${shown_width}x$shown_height (the $density dpi row times $ratio), the total whole and bold (ink density $density_of_ink), the log unwrapped"
 done
 xrdb -remove
 export XDG_RUNTIME_DIR=$work/runtime

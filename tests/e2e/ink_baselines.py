@@ -8,14 +8,18 @@ commonest colour.
 
 Usage: ink_baselines.py PICTURE.png LEFT TOP WIDTH HEIGHT
        ink_baselines.py --extent PICTURE.png LEFT TOP WIDTH HEIGHT   the first and last inked rows
+       ink_baselines.py --density PICTURE.png LEFT TOP WIDTH HEIGHT   how dense the ink is: each
+           pixel's darkness below the box's commonest colour (full black on white is 1), summed over
+           the ink's bounding rectangle and divided by its area; a bold face's is higher at any size
 """
 import subprocess
 import sys
 from collections import Counter
 
-extent = sys.argv[1] == "--extent"
-if extent:
+mode = sys.argv[1] if sys.argv[1] in ("--extent", "--density") else ""
+if mode:
     del sys.argv[1]
+extent = mode == "--extent"
 path, (left, top, width, height) = sys.argv[1], map(int, sys.argv[2:6])
 size = subprocess.run(["identify", "-format", "%w", path], capture_output=True, text=True, check=True)
 stride = int(size.stdout)
@@ -24,6 +28,18 @@ rows = [[tuple(data[3 * (y * stride + x):3 * (y * stride + x) + 3]) for x in ran
         for y in range(top, top + height)]
 ground = Counter(pixel for row in rows for pixel in row).most_common(1)[0][0]
 ink = [sum(1 for pixel in row if pixel != ground) for row in rows]
+if mode == "--density":
+    def grey(pixel):
+        return 0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2]
+    darkness = [[max(0.0, grey(ground) - grey(pixel)) / 255 for pixel in row] for row in rows]
+    columns = [x for row in darkness for x, dark in enumerate(row) if dark > 0]
+    lines = [y for y, row in enumerate(darkness) if any(row)]
+    if not columns:
+        print(0)
+        sys.exit(0)
+    area = (max(columns) - min(columns) + 1) * (lines[-1] - lines[0] + 1)
+    print("%.4f" % (sum(map(sum, darkness)) / area))
+    sys.exit(0)
 if extent:
     inked = [top + y for y, count in enumerate(ink) if count]
     if inked:

@@ -485,6 +485,46 @@ int InkPixels(const QImage& image) {
     return ink;
 }
 
+// The ink of each text drawn by a plain painter on an unscaled image, in
+// the given font: what the caption's text weighs at the device's own pixels.
+int InkOfLines(const QStringList& lines, const QFont& font) {
+    const QFontMetrics metrics(font);
+    int ink = 0;
+    for (const QString& line : lines) {
+        QImage image(metrics.horizontalAdvance(line) + 2 * metrics.height(), 2 * metrics.height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(metrics.height(), metrics.height() + metrics.ascent() / 2.0), line);
+        painter.end();
+        ink += InkPixels(image);
+    }
+    return ink;
+}
+
+// The total is bold however the screen is scaled: its ink, at the device's pixels, is
+// that of the bold face drawn at the device's size (within 8 %), never the regular
+// face's, some 20 % less. Regression: under Qt's scaling the total was drawn from the
+// regular strokes.
+TEST_F(FormTest, TheTotalIsBoldAtEveryScale) {
+    ASSERT_TRUE(TahomaInstalled());
+    TypeSale("1500", "1");
+    Key(Qt::Key_Space);
+    Click(Form.Button2);
+    const QImage shown = Form.Label2->grab().toImage();
+    // Wrapped or not, a line's ink is its letters'.
+    const QStringList lines = Form.Label2->Caption().split(u' ');
+    QFont bold = Form.Label2->font();
+    bold.setPixelSize(qRound(bold.pixelSize() * shown.devicePixelRatio()));
+    QFont regular = bold;
+    regular.setBold(false);
+    const int ink = InkPixels(shown), boldInk = InkOfLines(lines, bold), regularInk = InkOfLines(lines, regular);
+    ASSERT_GT(boldInk, regularInk * 9 / 8) << "the bold face itself is not bold here";
+    EXPECT_NEAR(ink, boldInk, boldInk * 0.08) << "the regular face's ink is " << regularInk << ", at "
+                                              << Form.logicalDpiY() << " dpi, scale " << shown.devicePixelRatio();
+}
+
 // A grab without its outer edge pixels (logical pixels, of any device pixel ratio).
 QImage Inside(const QImage& image, int edge) {
     const int device = qRound(edge * image.devicePixelRatio());

@@ -89,6 +89,43 @@ qreal DescentOverflow(const QPainter& painter, const QRect& box, const TWindowsL
     return std::max<qreal>(0, std::ceil(lastBottom - boxBottom)) / ratio;
 }
 
+// Draws a text at a point of the painter's units. A bold face on a scaled screen is
+// drawn at the device's size on an unscaled painter: FreeType's emboldening is sized by
+// the face's own size, so under Qt's scaling the strokes came out barely thicker than
+// the regular face's.
+class TCaptionPen {
+public:
+    explicit TCaptionPen(QPainter& painter)
+        : Painter(painter), Ratio(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0) {
+        if (Ratio == 1.0 || !painter.font().bold() || painter.font().pixelSize() <= 0) return;
+        DeviceFont = painter.font();
+        DeviceFont.setPixelSize(qRound(painter.font().pixelSize() * Ratio));
+        DeviceFromLogical = painter.worldTransform() * QTransform::fromScale(Ratio, Ratio);
+        AtDeviceSize = true;
+    }
+
+    void Draw(QPointF at, const QString& text) {
+        if (!AtDeviceSize) {
+            Painter.drawText(at, text);
+            return;
+        }
+        const QTransform logical = Painter.worldTransform();
+        const QFont font = Painter.font();
+        Painter.setWorldTransform(QTransform::fromScale(1 / Ratio, 1 / Ratio));
+        Painter.setFont(DeviceFont);
+        Painter.drawText(DeviceFromLogical.map(at), text);
+        Painter.setFont(font);
+        Painter.setWorldTransform(logical);
+    }
+
+private:
+    QPainter& Painter;
+    qreal Ratio;
+    QFont DeviceFont;
+    QTransform DeviceFromLogical;
+    bool AtDeviceSize = false;
+};
+
 }  // namespace
 
 std::vector<TCaptionLine> LayoutCaption(const QString& caption, const QFontMetrics& metrics, int width,
@@ -117,6 +154,7 @@ void DrawCaption(QPainter& painter, const QRect& box, const QString& caption, Qt
     const std::vector<TCaptionLine> lines = LayoutCaption(caption, metrics, box.width(), wordWrap);
     const qreal lift = DescentOverflow(painter, box, cell, static_cast<int>(lines.size()));
     painter.setPen(colour);
+    TCaptionPen pen(painter);
     int top = box.top();
     for (const TCaptionLine& line : lines) {
         int left = box.left();
@@ -124,7 +162,7 @@ void DrawCaption(QPainter& painter, const QRect& box, const QString& caption, Qt
         const int baseline = top + cell.Ascent;
 
         LaySegments(line.Text, metrics, [&](const QString& segment, int x) {
-            painter.drawText(QPointF(left + x, baseline - lift), segment);
+            pen.Draw(QPointF(left + x, baseline - lift), segment);
         });
         for (const int position : line.Underlined) {
             if (line.Text[position] == u'\t') continue;
