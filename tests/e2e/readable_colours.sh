@@ -1,8 +1,8 @@
 #!/bin/bash
 # The window's texts against their backgrounds, measured on screenshots of the
 # real program after four goods and the total, under each look a user may have:
-# Qt's own, GTK's Adwaita dark through Qt's GTK platform theme, the Adwaita-Dark
-# style, and a black high-contrast palette (Windows' High Contrast Black colours,
+# Qt's own, GTK's Adwaita dark through Qt's GTK platform theme, the Adwaita and Adwaita-Dark
+# styles, and a black high-contrast palette (Windows' High Contrast Black colours,
 # through qt6ct). The total caption reaches 4.5:1 (and is maroon where maroon
 # does), the disabled heading, field labels, field texts and button captions 3:1,
 # the fields and the log pane keep a frame that can be seen (1.5:1 against the
@@ -54,6 +54,7 @@ total_is_drawn() { import -window "$window" "$1" && /usr/bin/python3 "$here/read
 looks=(
     "qt-default"
     "gtk-adwaita-dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark"
+    "adwaita-style QT_STYLE_OVERRIDE=Adwaita"
     "adwaita-dark-style QT_STYLE_OVERRIDE=Adwaita-Dark"
     "high-contrast-black QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$work/config"
 )

@@ -21,8 +21,9 @@ namespace {
 // The form's background is the button face, in every colour group; disabled
 // texts reach 3:1 against their backgrounds where the palette left them fainter.
 // A style may fill a button lighter than the palette's button colour (Fusion's
-// gradient under GTK's Adwaita dark: 67 for 50), so its caption reaches 3:1 on
-// that lighter face, and then on the palette's own.
+// gradient under GTK's Adwaita dark: 67 for 50) or, disabled, darker (the Adwaita
+// style: 223 for 246), so its caption reaches 3:1 on those faces, and then on the
+// palette's own.
 QPalette ButtonFacePalette(QPalette palette) {
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Window, palette.color(group, QPalette::Button));
@@ -35,6 +36,7 @@ QPalette ButtonFacePalette(QPalette palette) {
     readable(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::Window));
     readable(QPalette::Text, palette.color(QPalette::Disabled, QPalette::Base));
     readable(QPalette::ButtonText, palette.color(QPalette::Disabled, QPalette::Button).lighter(135));
+    readable(QPalette::ButtonText, palette.color(QPalette::Disabled, QPalette::Button).darker(115));
     readable(QPalette::ButtonText, palette.color(QPalette::Disabled, QPalette::Button));
     return palette;
 }
