@@ -127,11 +127,19 @@ TEST_F(FormTest, ShowsTheBuiltInPictureAndIcon) {
     ASSERT_TRUE(convert.waitForFinished(60000) && convert.exitCode() == 0) << "ImageMagick's convert did not run";
     EXPECT_EQ(QImage(bitmap).convertToFormat(QImage::Format_RGB32), Form.Image1->Picture())
         << "the Windows window would show other pixels";
-    const QImage png(QStringLiteral(SALES_PICTURES_DIR "/icon.png"));
-    EXPECT_EQ(Form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-    // A pixmap keeps its colours premultiplied by their alpha.
-    EXPECT_EQ(Form.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // The icon in every size the package installs, each that file's pixels.
+    QList<QSize> sizes;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        sizes.append(QSize(size, size));
+        const QImage png(size == 32 ? QStringLiteral(SALES_PICTURES_DIR "/icon.png")
+                                    : QStringLiteral(SALES_PICTURES_DIR "/icons/%1.png").arg(size));
+        ASSERT_EQ(png.size(), QSize(size, size));
+        // A pixmap keeps its colours premultiplied by their alpha.
+        EXPECT_EQ(Form.windowIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  png.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << size << " px";
+    }
+    EXPECT_EQ(Form.windowIcon().availableSizes(), sizes);
 }
 
 // The field labels take their text's size and stand 3 px left of their

@@ -13,8 +13,10 @@ struct TPicturePixels {
 
 // The 144 x 110 drawing of the laptop, from laptop.jpg.
 extern const TPicturePixels LaptopPixels;
-// The 32 x 32 program icon, from icon.png.
-extern const TPicturePixels IconPixels;
+// The program icon at 16, 22, 24, 32 (icon.png), 48, 64, 128 and 256 px square,
+// from icons/<size>.png.
+extern const TPicturePixels IconPixels16, IconPixels22, IconPixels24, IconPixels32, IconPixels48, IconPixels64,
+    IconPixels128, IconPixels256;
 
 // An image on the pixels themselves, without a copy.
 inline QImage ImageOf(const TPicturePixels& pixels) {

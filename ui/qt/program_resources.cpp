@@ -6,4 +6,11 @@
 
 QImage LaptopPicture() { return ImageOf(LaptopPixels); }
 
-QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(ImageOf(IconPixels))); }
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const TPicturePixels* size : {&IconPixels16, &IconPixels22, &IconPixels24, &IconPixels32, &IconPixels48,
+                                       &IconPixels64, &IconPixels128, &IconPixels256}) {
+        icon.addPixmap(QPixmap::fromImage(ImageOf(*size)));
+    }
+    return icon;
+}

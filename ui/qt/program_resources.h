@@ -8,5 +8,5 @@
 // The 144 x 110 JPEG drawing of the laptop, decoded.
 QImage LaptopPicture();
 
-// The program icon, one 32 x 32 image.
+// The program icon, in each size the package installs: 16 to 256 px.
 QIcon ProgramIcon();

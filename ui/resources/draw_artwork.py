@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draw the program artwork: laptop.jpg, icon.png and icons/<size>.png.
+"""Draw the program artwork: laptop.jpg, icon.png, icons/<size>.png and icon.svg.
 
 Run from anywhere; both files are written next to this script.
 Output is deterministic (fixed random seed). Needs Pillow.
@@ -118,6 +118,28 @@ def draw_icon(path, n=32):
     img.save(path, "PNG")
 
 
+def write_icon_svg(path):
+    """The icon as a scalable drawing, the same shapes on its 32-unit grid."""
+    def rect(x0, y0, x1, y1, radius, fill, extra=""):
+        return (f'  <rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" rx="{radius:g}" '
+                f'fill="rgb({fill[0]},{fill[1]},{fill[2]})"{extra}/>\n')
+    shapes = [
+        # The body's outline is one unit wide, inside its bounds as the raster drawing has it.
+        rect(5.5, 2, 26.5, 30, 3.5, (52, 62, 80), ' stroke="rgb(26,30,40)" stroke-width="1"'),
+        rect(8, 4.5, 24, 11, 1, (200, 230, 205)),
+        rect(14, 6.5, 22, 9, 0, (40, 90, 60)),
+    ]
+    for row in range(3):
+        for col in range(3):
+            x0, y0 = 8 + col * 6, 13.5 + row * 5.5
+            colour = (245, 150, 40) if col == 2 else (225, 228, 235)
+            shapes.append(rect(x0, y0, x0 + 4, y0 + 3.8, 1, colour))
+    with open(path, "w", encoding="ascii", newline="\n") as svg:
+        svg.write('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n')
+        svg.write("".join(shapes))
+        svg.write("</svg>\n")
+
+
 ICON_SIZES = (16, 22, 24, 48, 64, 128, 256)  # the hicolor sizes beside the 32-px icon.png
 QUALITY = 97  # JPEG quality, chosen so the file lands near 11 KB
 GRAIN = 8  # amplitude of the seeded grain texture
@@ -128,3 +150,4 @@ if __name__ == "__main__":
     os.makedirs(os.path.join(HERE, "icons"), exist_ok=True)
     for size in ICON_SIZES:
         draw_icon(os.path.join(HERE, "icons", f"{size}.png"), size)
+    write_icon_svg(os.path.join(HERE, "icon.svg"))
