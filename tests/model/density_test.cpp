@@ -64,3 +64,10 @@ TEST(FocusRingWidth, TwoPixelsAtTheDesignScaledByTheCell) {
     const std::pair<int, int> cases[] = {{10, 2}, {13, 2}, {17, 3}, {21, 3}, {27, 4}, {40, 6}};
     for (const auto& [cell, width] : cases) EXPECT_EQ(FocusRingWidth(cell), width) << "M " << cell;
 }
+
+// The inset the Windows edit control gives Tahoma at each density, measured under Wine
+// (EM_POSFROMCHAR plus its 2-px edge); the margin is half the average character width.
+TEST(EditTextInset, TheWindowsEditControlsInsetForTheCell) {
+    const std::pair<int, int> cases[] = {{13, 6}, {17, 7}, {21, 8}, {27, 9}, {40, 12}};
+    for (const auto& [cell, inset] : cases) EXPECT_EQ(EditTextInset(cell), inset) << "M " << cell;
+}

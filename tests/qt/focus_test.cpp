@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <algorithm>
 #include <cstdlib>
+#include <QAbstractScrollArea>
 #include <QTest>
 
 #include "numtext/exceptions.h"
@@ -170,7 +171,10 @@ TEST_F(FormTest, ShiftF10OpensTheContextMenuOfAFieldAndOfTheLog) {
             return action->text().section(u'\t', 0, 0).remove(u'&') == u"Вставити";
         });
         EXPECT_TRUE(pastes) << control->accessibleName().toStdString() << ": not the editing menu";
-        const QPoint caret = control->mapToGlobal(control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        // The log pane gives its caret in its viewport's coordinates.
+        const auto* pane = qobject_cast<QAbstractScrollArea*>(control);
+        const QWidget* surface = pane != nullptr ? pane->viewport() : control;
+        const QPoint caret = surface->mapToGlobal(control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
         EXPECT_LE(std::abs(menu->pos().x() - caret.x()), 1) << control->accessibleName().toStdString();
         menu->close();
         ASSERT_TRUE(QTest::qWaitFor([control] { return QApplication::focusWidget() == control; }));

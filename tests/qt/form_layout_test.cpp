@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QTextCursor>
+#include <QtMath>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -364,6 +365,44 @@ TEST_F(FormTest, TheFocusIsPlainlyVisibleAtEveryDensity) {
         EXPECT_GE(static_cast<double>(changed), outline) << changed << " of " << outline << " in " << focused.width() << "x" << focused.height() << ": "
             << control->accessibleName().toStdString() << " at " << Form.logicalDpiY() << " dpi, scale "
             << Form.devicePixelRatio();
+    }
+}
+
+// Where a control's text starts, from its outer left edge, in device pixels, as its
+// pixels show it: the first column inside its 2-px edge with any ink of "Н" (a
+// straight stem at its left, its anti-aliased edge included), less the letter's left
+// bearing in the control's font at the device's size.
+int TextInsetShown(QWidget* control) {
+    const QImage image = control->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QFont font = control->font();
+    font.setPixelSize(qRound(font.pixelSize() * ratio));
+    const int edge = qCeil(2 * ratio);
+    const QRgb ground = image.pixel(edge, image.height() / 2);
+    for (int x = edge; x < image.width() - edge; ++x) {
+        for (int y = edge; y < image.height() - edge; ++y) {
+            if (image.pixel(x, y) != ground) return x - QFontMetrics(font).leftBearing(QChar(0x041D));
+        }
+    }
+    return -1;
+}
+
+// The text of the fields and of the log starts where the Windows edit control puts it
+// at the density (the table's inset; its 96 dpi one times Qt's scale, less a half pixel
+// at a fractional scale). Regression: Qt's own 4 px (the log's 5) at every density.
+TEST_F(FormTest, TheTextStartsAtTheTablesInset) {
+    ASSERT_TRUE(TahomaInstalled());
+    const TDensityTruth* truth = DensityTruthAt(Form.logicalDpiY());
+    ASSERT_NE(truth, nullptr);
+    Form.LabeledEdit1->setText(QStringLiteral("Н"));
+    Form.LabeledEdit2->setText(QStringLiteral("Н"));
+    Form.Memo1->setPlainText(QStringLiteral("Н"));
+    Form.Button1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Form.Button1; }));
+    const double expected = truth->TextInset * Form.devicePixelRatio();
+    for (QWidget* control : std::vector<QWidget*>{Form.LabeledEdit1, Form.LabeledEdit2, Form.Memo1}) {
+        EXPECT_NEAR(TextInsetShown(control), expected, 0.5)
+            << control->objectName().toStdString() << " at " << truth->Density << " dpi, scale " << Form.devicePixelRatio();
     }
 }
 

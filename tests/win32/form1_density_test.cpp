@@ -394,3 +394,32 @@ TEST(Form1Win32Density, EveryCaptionIsDrawnWhole) {
 }
 
 }  // namespace
+
+// Where a control's first character stands, from its outer left edge: as the edit
+// control reports it (EM_POSFROMCHAR, client coordinates) plus its edge. (Its pixels
+// under Wine agree but at 120 dpi, where the ink of "Н" starts a pixel right of its
+// left bearing's promise.)
+int TextInset(HWND control) {
+    SetWindowTextW(control, L"Н");
+    RECT outer;
+    GetWindowRect(control, &outer);
+    POINT client{0, 0};
+    ClientToScreen(control, &client);
+    const auto position = static_cast<DWORD>(SendMessageW(control, EM_POSFROMCHAR, 0, 0));
+    return static_cast<int>(client.x - outer.left) + static_cast<short>(LOWORD(position));
+}
+
+// The text of the fields and of the log starts where the Windows edit control puts it,
+// as the table says, at every density. The focus is on a button: no caret in the way.
+TEST(Form1Win32Density, TheTextStartsAtTheTablesInset) {
+    const TDensityTruth* truth = DensityTruthAt(ScreenDensity());
+    ASSERT_NE(truth, nullptr);
+    TForm1 form(Example);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    SetFocus(form.ControlHandle(TControl::Button1));
+    HandleWaitingMessages();
+    for (const TControl control : {TControl::LabeledEdit1, TControl::LabeledEdit2, TControl::Memo1}) {
+        EXPECT_EQ(TextInset(form.ControlHandle(control)), truth->TextInset)
+            << ControlDesign(control).Identifier << " at " << truth->Density << " dpi";
+    }
+}

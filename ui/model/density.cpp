@@ -31,6 +31,11 @@ int FocusRingWidth(int measuredCellHeight) {
     return std::max(DesignedWidth, RoundedProduct(DesignedWidth, measuredCellHeight, Form1Design.CellHeight));
 }
 
+int EditTextInset(int measuredCellHeight) {
+    constexpr int EdgeAndGap = 3;
+    return EdgeAndGap + RoundedProduct(9, measuredCellHeight, 40);
+}
+
 int WindowFontHeight(int density) {
     const TWindowDesign& design = Form1Design;
     if (density == design.Density) return design.WindowFont.CharacterHeight;

@@ -63,3 +63,11 @@ TFittedLayout FitToDensity(int density, int measuredCellHeight);
 // edge: 2 px at the design, times M / 13, rounded; never thinner than 2.
 //   FocusRingWidth(13) -> 2    FocusRingWidth(17) -> 3 (2.6)    FocusRingWidth(27) -> 4    FocusRingWidth(40) -> 6
 int FocusRingWidth(int measuredCellHeight);
+
+// Where the text of an edit control (a field, the log pane) starts, from its outer left
+// edge, as Windows puts it: the 2-px sunken edge, 1 px, and the margin of half the
+// font's average character width; Tahoma's is 0.45 M, so the margin is 9 M / 40,
+// rounded. The right margin is the same.
+//   EditTextInset(13) -> 6    EditTextInset(17) -> 7    EditTextInset(21) -> 8
+//   EditTextInset(27) -> 9    EditTextInset(40) -> 12
+int EditTextInset(int measuredCellHeight);

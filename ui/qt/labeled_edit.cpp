@@ -8,9 +8,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
+#include "ui/model/density.h"
 #include "ui/model/focus_rules.h"
 #include "ui/model/form_design.h"
 #include "ui/model/text_room.h"
@@ -18,6 +22,7 @@
 #include "ui/qt/address_space.h"
 #include "ui/qt/context_menu_key.h"
 #include "ui/qt/visible_frame.h"
+#include "ui/qt/window_fonts.h"
 
 TLabeledEdit::TLabeledEdit(const QString& labelCaption, const TRegionalSettings& settings, QWidget* parent)
     : QLineEdit(parent), Label(new TLabel(parent)), Settings(settings) {
@@ -28,6 +33,7 @@ TLabeledEdit::TLabeledEdit(const QString& labelCaption, const TRegionalSettings&
     Label->setBuddy(this);
     setAccessibleName(labelCaption);
     PlaceLabel();
+    InsetTextAsWindows();
 }
 
 void TLabeledEdit::PlaceLabel() {
@@ -53,6 +59,19 @@ bool TLabeledEdit::eventFilter(QObject* watched, QEvent* event) {
 void TLabeledEdit::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) Label->setEnabled(isEnabled());
     QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) InsetTextAsWindows();
+}
+
+// The text starts where the Windows edit control starts it at the density: Qt's line
+// edit puts it 2 px inside the style's contents rectangle and its text margins.
+void TLabeledEdit::InsetTextAsWindows() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, std::max(width(), 64), std::max(height(), 16));
+    const int contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).left();
+    constexpr int QtTextGap = 2;
+    const int margin = std::max(0, EditTextInset(WindowsLineOf(font()).Height) - contents - QtTextGap);
+    if (textMargins() != QMargins(margin, 0, margin, 0)) setTextMargins(margin, 0, margin, 0);
 }
 
 namespace {

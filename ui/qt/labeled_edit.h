@@ -52,6 +52,7 @@ private:
     using TFieldState = ::TFieldState<QString>;
 
     void PlaceLabel();
+    void InsetTextAsWindows();
     // Replaces the selection (or inserts at the caret) as one step when the edit is
     // large, and says whether it did; a small edit is left to Qt.
     bool EditAsOneStep(const QString& inserted);

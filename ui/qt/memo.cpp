@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ui/model/density.h"
 #include "ui/model/log_insertion.h"
 #include "ui/model/text_room.h"
 #include "ui/model/unbreakable_run.h"
@@ -23,6 +24,9 @@ TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     KeepLinesOneCellApart();
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    InsetTextAsWindows();
     // Told of every edit, the user's and the program's, undo and redo included, after
     // the text changed and before Qt lays it out again.
     connect(document(), &QTextDocument::contentsChange, this, &TMemo::FollowUnbreakableRuns);
@@ -50,6 +54,16 @@ void TMemo::FollowUnbreakableRuns(int position, int removed, int added) {
 void TMemo::changeEvent(QEvent* event) {
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) KeepLinesOneCellApart();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) InsetTextAsWindows();
+}
+
+// The text starts where the Windows edit control starts it at the density, left and
+// right: Qt puts it the document's margin inside the frame. The margins beside the
+// viewport are filled in the pane's own colour.
+void TMemo::InsetTextAsWindows() {
+    const int margin = std::max(0, EditTextInset(WindowsLineOf(font()).Height) - frameWidth() -
+                                       static_cast<int>(document()->documentMargin()));
+    if (viewportMargins() != QMargins(margin, 0, margin, 0)) setViewportMargins(margin, 0, margin, 0);
 }
 
 // Lines one cell M apart, as Windows spaces them: Qt's own line height is shorter

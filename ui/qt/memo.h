@@ -30,6 +30,7 @@ protected:
 
 private:
     void KeepLinesOneCellApart();
+    void InsetTextAsWindows();
     void FollowUnbreakableRuns(int position, int removed, int added);
     QString TextAround(int position, int length) const;
 };
