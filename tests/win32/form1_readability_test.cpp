@@ -183,3 +183,96 @@ TEST(Form1Win32Readability, AHighContrastBlackSchemeReadsThroughout) {
 }
 
 }  // namespace
+
+// A control's client pixels as they stand on the screen.
+std::vector<COLORREF> ShownPixels(HWND control) {
+    RECT box;
+    GetClientRect(control, &box);
+    HDC context = GetDC(control);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < box.bottom; ++y) {
+        for (int x = 0; x < box.right; ++x) pixels.push_back(GetPixel(context, x, y));
+    }
+    ReleaseDC(control, context);
+    return pixels;
+}
+
+std::size_t Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+    std::size_t differing = 0;
+    for (std::size_t at = 0; at < std::min(a.size(), b.size()); ++at) differing += a[at] != b[at] ? 1U : 0U;
+    return differing;
+}
+
+// What a window of this thread was sent of WM_CHANGEUISTATE, as the system hands it over.
+std::vector<WPARAM> UiStateChanges;
+LRESULT CALLBACK WatchUiState(int code, WPARAM sent, LPARAM message) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(message);
+    if (code == HC_ACTION && call->message == WM_CHANGEUISTATE) UiStateChanges.push_back(call->wParam);
+    return CallNextHookEx(nullptr, code, sent, message);
+}
+
+// The keyboard's focus as the system draws it: the window turns the keyboard cues on
+// at a Tab, as the dialog manager does (WM_CHANGEUISTATE, UIS_CLEAR of UISF_HIDEFOCUS:
+// Windows hides a button's focus rectangle until then; Wine always shows it), and the
+// focused button shows its dotted rectangle (at least a dot every other pixel of an
+// outline inside its edge). A field shows its caret: the system's caret is in it (what
+// magnifiers and screen readers follow), and its pixels, at one blink or another,
+// show it. Regression: the window took Tab itself and never turned the cues on.
+TEST(Form1Win32Readability, TheSystemDrawsTheKeyboardFocusOnceTheKeyboardIsUsed) {
+    TForm1 form(Example);
+    ShowActive(form);
+    const HWND button = form.ControlHandle(TControl::Button1);
+    const auto repainted = [](HWND control) {
+        RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        return ShownPixels(control);
+    };
+    const std::vector<COLORREF> unfocused = repainted(button);
+    UiStateChanges.clear();
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchUiState, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    PressKey(form, VK_TAB);
+    PressKey(form, VK_TAB);
+    PumpMessages();
+    UnhookWindowsHookEx(hook);
+    ASSERT_EQ(GetFocus(), button);
+    EXPECT_NE(std::find(UiStateChanges.begin(), UiStateChanges.end(), MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)),
+              UiStateChanges.end())
+        << "the keyboard cues were not turned on";
+    EXPECT_EQ(SendMessageW(button, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0) << "the keyboard cues are off";
+    RECT box;
+    GetClientRect(button, &box);
+    const std::size_t outline = static_cast<std::size_t>(box.right + box.bottom - 12);  // 2 (w + h - 12) / 2
+    EXPECT_GE(Differing(repainted(button), unfocused), outline) << "no focus rectangle on the focused button";
+
+    // Back to the price field, by keyboard: the caret is there and is drawn.
+    const HWND field = form.ControlHandle(TControl::LabeledEdit1);
+    SetWindowTextW(field, L"12");
+    const std::vector<COLORREF> empty = repainted(field);
+    PressKey(form, VK_TAB, {.Shift = true});
+    PressKey(form, VK_TAB, {.Shift = true});
+    PumpMessages();
+    ASSERT_EQ(GetFocus(), field);
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &thread));
+    EXPECT_EQ(thread.hwndCaret, field);
+    EXPECT_GT(thread.rcCaret.bottom - thread.rcCaret.top, 0) << "the caret has no height";
+    // The caret blinks: the field's pixels are looked at across two blinks at most.
+    const UINT blink = GetCaretBlinkTime();
+    bool caretSeen = false;
+    const DWORD start = GetTickCount();
+    do {
+        PumpMessages();
+        const std::vector<COLORREF> shown = ShownPixels(field);
+        // The caret's own column, beyond the selection's pixels: the text is selected.
+        RECT client;
+        GetClientRect(field, &client);
+        const auto x = static_cast<std::size_t>(thread.rcCaret.left);
+        for (auto y = static_cast<std::size_t>(thread.rcCaret.top); y < static_cast<std::size_t>(thread.rcCaret.bottom); ++y) {
+            const std::size_t at = y * static_cast<std::size_t>(client.right) + x;
+            if (at < shown.size() && shown[at] != empty[at]) caretSeen = true;
+        }
+        Sleep(20);
+    } while (!caretSeen && GetTickCount() - start < 2 * blink + 200);
+    EXPECT_TRUE(caretSeen) << "the caret was not drawn in " << 2 * blink + 200 << " ms";
+}

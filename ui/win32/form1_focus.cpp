@@ -54,7 +54,10 @@ bool TForm1::TypeKeypadDecimal(WPARAM key, HWND target) {
     return true;
 }
 
+// A move by the keyboard turns the keyboard cues on, as the dialog manager does:
+// Windows hides a button's focus rectangle until then.
 void TForm1::MoveInTabOrder(bool forward) {
+    SendMessageW(Window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     const auto next = NextInTabOrder(ControlOf(GetFocus()), forward, [this](TControl c) { return CanTakeFocus(c); });
     if (next) FocusByKeyboard(*next);
 }
