@@ -262,6 +262,53 @@ TEST(Form1Win32Density, TheTotalsCurrencySymbolHasAGlyphBoldAsTheRest) {
     EXPECT_GT(bold, thin * 1.15) << "\"₴\" is not bold at " << ScreenDensity() << " dpi";
 }
 
+// The columns of a caption's ink, drawn as Label2 draws it but from the left: those
+// unlike the label's face.
+std::vector<bool> InkColumns(TForm1& form, const TBox& box, const std::wstring& caption, HFONT font) {
+    HWND label = CreateLabel(form.WindowHandle(), {0, 0, box.Width, box.Height}, caption, TTextAlignment::Left, false,
+                             Form1Design.TotalFont.Colour, L"");
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowPos(label, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    const std::vector<COLORREF> pixels = ClientPixels(label, {box.Width, box.Height});
+    DestroyWindow(label);
+    std::vector<bool> inked(static_cast<std::size_t>(box.Width), false);
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+        if (pixels[at] != pixels[0]) inked[at % static_cast<std::size_t>(box.Width)] = true;
+    }
+    return inked;
+}
+
+// A currency symbol the face lacks, drawn from the fallback face, stands as far from
+// the amount as the face's own "€" does: the blank columns between the last digit's
+// ink and the symbol's within a pixel of those before "€", for each symbol tried, at
+// every density. Regression: 12 px before "₪" at 96 dpi, 5 before "€".
+TEST(Form1Win32Density, AStandInGlyphIsSpacedAsTheFacesOwnText) {
+    TForm1 form(Example);
+    ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
+    const HWND total = form.ControlHandle(TControl::Label2);
+    const HFONT font = FontOf(total);
+    RECT client;
+    GetClientRect(total, &client);
+    const TBox box = {0, 0, client.right, client.bottom};
+    const std::wstring amount = L"1 234,00 ";
+    const std::vector<bool> digits = InkColumns(form, box, amount, font);
+    const auto lastDigit = static_cast<int>(std::find(digits.rbegin(), digits.rend(), true).base() - digits.begin()) - 1;
+    ASSERT_GT(lastDigit, 0) << "the amount drew no ink";
+    const auto gapBefore = [&](const std::wstring& symbol) {
+        const std::vector<bool> shown = InkColumns(form, box, amount + symbol, font);
+        const auto first = std::find(shown.begin() + lastDigit + 1, shown.end(), true);
+        return first == shown.end() ? -1 : static_cast<int>(first - shown.begin()) - lastDigit - 1;
+    };
+    const int own = gapBefore(L"€");
+    ASSERT_GT(own, 0) << "no gap before the face's own \"€\"";
+    for (const wchar_t* symbol : {L"₹", L"₺", L"₪", L"₩", L"₽", L"₸", L"₫", L"฿", L"₴"}) {
+        const int gap = gapBefore(symbol);
+        EXPECT_LE(std::abs(gap - own), 1) << "before U+" << std::hex << static_cast<unsigned>(*symbol) << std::dec << ": "
+                                          << gap << " px, before \"€\" " << own << " px, at " << ScreenDensity() << " dpi";
+    }
+}
+
 // fr-FR's group mark on Windows 10 and 11, U+202F, which the window's Tahoma lacks:
 // the total draws it as the face's no-break space, never as the missing-glyph box,
 // and the log pane, which draws with its font alone, is given that space. The

@@ -1,5 +1,7 @@
 #include "ui/win32/caption_text.h"
 
+#include <algorithm>
+#include <functional>
 #include <type_traits>
 #include <utility>
 #include <usp10.h>
@@ -102,11 +104,108 @@ std::vector<TRun> RunsOf(HDC context, const std::wstring& text) {
     return runs;
 }
 
+bool FaceHas(HDC context, wchar_t unit) {
+    WORD glyph = 0xFFFF;
+    return GetGlyphIndicesW(context, &unit, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR && glyph != 0xFFFF;
+}
+
+// For each column of a picture `width` pixels wide and a line high, whether it holds
+// ink once `draw` has drawn on it, black on white, in the context's font.
+std::vector<bool> InkColumnsOf(HDC context, int width, const std::function<void(HDC)>& draw) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    const int height = std::max(1, static_cast<int>(metrics.tmHeight));
+    std::vector<bool> inked(static_cast<std::size_t>(width), false);
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC memory = CreateCompatibleDC(context);
+    HBITMAP picture = memory != nullptr ? CreateDIBSection(context, &format, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    if (picture == nullptr) {
+        if (memory != nullptr) DeleteDC(memory);
+        return inked;
+    }
+    const HGDIOBJ previousPicture = SelectObject(memory, picture);
+    const HGDIOBJ previousFont = SelectObject(memory, GetCurrentObject(context, OBJ_FONT));
+    const RECT all = {0, 0, width, height};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(memory, RGB(0, 0, 0));
+    SetBkMode(memory, TRANSPARENT);
+    draw(memory);
+    GdiFlush();
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    for (std::size_t at = 0; at < static_cast<std::size_t>(width) * static_cast<std::size_t>(height); ++at) {
+        if ((pixels[at] & 0xFFFFFF) != 0xFFFFFF) inked[at % static_cast<std::size_t>(width)] = true;
+    }
+    SelectObject(memory, previousFont);
+    SelectObject(memory, previousPicture);
+    DeleteObject(picture);
+    DeleteDC(memory);
+    return inked;
+}
+
+// A stand-in from the fallback face brings that face's side bearings, which may be
+// wider or narrower than the face's own. So it is spaced as the face's own currency
+// sign "€" (or "0" where the face lacks it): its ink, as drawn, placed that glyph's
+// left bearing after the run's start, and its right bearing after it.
+struct TStandInPlace {
+    int Offset;  // where to draw the run, from its start
+    int Width;   // the room it takes
+};
+
+TStandInPlace StandInPlace(const TUniscribe& uniscribe, HDC context, const TRun& run) {
+    const TAnalysedLine analysed(uniscribe, context, run.Text);
+    const TStandInPlace asAnalysed = {0, analysed.Width()};
+    TEXTMETRICW metrics{};
+    ABC reference{};
+    const wchar_t model = FaceHas(context, L'\u20AC') ? L'\u20AC' : L'0';
+    if (!GetTextMetricsW(context, &metrics) || !GetCharABCWidthsW(context, model, model, &reference)) return asAnalysed;
+    // Drawn with its origin a line's height in, to find its ink's columns.
+    const int margin = std::max(1, static_cast<int>(metrics.tmHeight));
+    const std::vector<bool> inked = InkColumnsOf(context, asAnalysed.Width + 2 * margin, [&](HDC memory) {
+        TAnalysedLine(uniscribe, memory, run.Text).Draw(margin, 0);
+    });
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    if (first == inked.end()) return asAnalysed;  // no ink: a space stands as it is
+    const auto last = std::find(inked.rbegin(), inked.rend(), true);
+    const int from = static_cast<int>(first - inked.begin()), to = static_cast<int>(inked.rend() - last) - 1;
+    const int left = static_cast<int>(reference.abcA), right = static_cast<int>(reference.abcC);
+    return {left - (from - margin), left + (to - from + 1) + right};
+}
+
+// How far a run of the face's own glyphs moves the pen as drawn. GDI's extent is the
+// same on Windows; under Wine the bold face's extents are wider than its drawing
+// (digits measured 8 px apart, drawn 7), which put a stand-in after the run 6 px too
+// far. Found by drawing a bar after the run and alone: where it lands.
+int DrawnAdvance(HDC context, const std::wstring& text) {
+    SIZE extent{};
+    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    const int margin = std::max(1, static_cast<int>(metrics.tmHeight));
+    const int width = static_cast<int>(extent.cx) + 3 * margin;
+    const std::wstring bar = L"|";
+    const auto drawn = [&](const std::wstring& shown) {
+        return InkColumnsOf(context, width, [&](HDC memory) {
+            ExtTextOutW(memory, margin, 0, 0, nullptr, shown.c_str(), static_cast<UINT>(shown.size()), nullptr);
+        });
+    };
+    const std::vector<bool> alone = drawn(bar), after = drawn(text + bar);
+    const auto barStart = std::find(alone.begin(), alone.end(), true);
+    const auto barEnd = std::find(barStart, alone.end(), false);
+    // The last run of ink columns in `after` is the bar, where it stands apart.
+    const auto lastInk = std::find(after.rbegin(), after.rend(), true);
+    const auto lastRunStart = std::find(lastInk, after.rend(), false);
+    if (barStart == alone.end() || lastInk == after.rend()) return static_cast<int>(extent.cx);
+    const auto runWidth = std::distance(lastInk, lastRunStart), barWidth = std::distance(barStart, barEnd);
+    if (runWidth != barWidth) return static_cast<int>(extent.cx);  // the bar touches the run's ink
+    const auto landed = static_cast<int>(after.rend() - lastRunStart);
+    return landed - static_cast<int>(barStart - alone.begin());
+}
+
 int RunWidth(const TUniscribe& uniscribe, HDC context, const TRun& run) {
-    if (run.Lacking) return TAnalysedLine(uniscribe, context, run.Text).Width();
-    SIZE size{};
-    GetTextExtentPoint32W(context, run.Text.c_str(), static_cast<int>(run.Text.size()), &size);
-    return size.cx;
+    if (run.Lacking) return StandInPlace(uniscribe, context, run).Width;
+    return DrawnAdvance(context, run.Text);
 }
 
 int LineWidth(const TUniscribe& uniscribe, HDC context, const std::wstring& text) {
@@ -118,9 +217,9 @@ int LineWidth(const TUniscribe& uniscribe, HDC context, const std::wstring& text
 void DrawLine(const TUniscribe& uniscribe, HDC context, const std::wstring& text, int left, int top) {
     for (const TRun& run : RunsOf(context, text)) {
         if (run.Lacking) {
-            const TAnalysedLine analysed(uniscribe, context, run.Text);
-            analysed.Draw(left, top);
-            left += analysed.Width();
+            const TStandInPlace place = StandInPlace(uniscribe, context, run);
+            TAnalysedLine(uniscribe, context, run.Text).Draw(left + place.Offset, top);
+            left += place.Width;
         } else {
             ExtTextOutW(context, left, top, 0, nullptr, run.Text.c_str(), static_cast<UINT>(run.Text.size()), nullptr);
             left += RunWidth(uniscribe, context, run);
@@ -137,11 +236,6 @@ void WrapParagraph(std::vector<std::wstring>& lines, const std::wstring& text, c
     for (const TLineSpan& span : WrappedLines(text.size(), wordWrap, isSpace, fits)) {
         lines.push_back(text.substr(span.Start, span.Length));
     }
-}
-
-bool FaceHas(HDC context, wchar_t unit) {
-    WORD glyph = 0xFFFF;
-    return GetGlyphIndicesW(context, &unit, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR && glyph != 0xFFFF;
 }
 
 }  // namespace
