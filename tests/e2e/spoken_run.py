@@ -4,8 +4,10 @@
 Each step waits until Orca has said what it must say before the next key, as a
 blind user waits to hear it: the window and the price field; a refused price,
 whose error box is read with its caption and message and whose Ctrl+C copies the
-box as text; four goods, each confirmed by the lines it logged, once, after the
-focus is back in the price field; the total. Needs spoken_run.sh's session.
+box as text; a field entered with text in it, its name before its value, and
+nothing said on leaving it; four goods, each confirmed by the lines it logged,
+once, after the focus is back in the price field; the total; and, in a second run,
+the lines of an entry said before the error box the same press opens. Needs spoken_run.sh's session.
 
 Usage: spoken_run.py PROGRAM ORCA_DEBUG_LOG ORCA_PID
 """
@@ -36,6 +38,10 @@ def log_labels():
 
 
 LABELS = log_labels()
+# Orca's words for a selection, in Ukrainian: "selected", and "selection removed",
+# which leaving a field must not make it say.
+SELECTED = "виділений"
+SELECTION_CANCELLED = "скасовано"
 
 
 def logged(good, price, quantity):
@@ -231,7 +237,14 @@ try:
 
     said += step(listener, [("key", "Return")], contains("Ввести!"), "the enter button after the box")
     check(not any(LABELS["Good"] in u for u in said), f"a refused entry announced logged lines: {said}")
-    step(listener, [("key", "shift+Tab"), ("key", "shift+Tab")], contains("Ціна (в грн.):"), "the price field")
+    # Into a field that holds text: its name, then its value selected, each said once
+    # (regression: "1 / виділений / Кількість: текст. / виділений.").
+    for name, value in [("Кількість:", "1"), ("Ціна (в грн.):", "abc")]:
+        said = step(listener, [("key", "shift+Tab")], says(f"{value} виділений."), f"{name}'s value, selected")
+        named = [at for at, u in enumerate(said) if name in u]
+        check(named and named[0] < said.index(f"{value} виділений."), f"{name} was not said before its value: {said}")
+        check(sum(u.count(SELECTED) for u in said) == 1, f"{SELECTED!r} was said more than once in {name}: {said}")
+        check(sum(value in u.split() for u in said) == 1, f"{name}'s value was said more than once: {said}")
 
     goods = [("12,5", "2", logged("гумка", "12,50 грн.", "2")),
              ("3", "10", logged("олівець", "3,00 грн.", "10")),
@@ -263,10 +276,38 @@ try:
     awaited = "the program's end after Alt+F4"
     check(program.wait(timeout=None if CEILING == float("inf") else CEILING) == 0,
           "the program did not end with exit code 0")
+    left = [u for u in listener.since() + utterances() if SELECTION_CANCELLED in u]
+    check(not left, f"leaving a field was said: {left}")
+
+    # The total asked for after three goods, then the fourth entered: its lines are
+    # logged and the focus cannot go to the spent total button, so an error box opens.
+    # The lines are said before the box (regression: only once it was closed).
+    listener.mark()
+    program = subprocess.Popen([PROGRAM], env=env)
+    listener.wait_for(contains("Ціна (в грн.):"), "the price field with the focus, again")
+    for price, quantity, lines in goods[:3]:
+        step(listener, [("type", price), ("key", "Tab"), ("type", quantity), ("key", "Tab"), ("key", "space")],
+             contains(lines), f"the lines of {price} × {quantity}, again")
+    step(listener, [("key", "Tab"), ("key", "Tab"), ("key", "Tab"), ("key", "space")],
+         contains("на суму 84,00 грн."), "the total of three goods")
+    step(listener, [("key", "Tab")], contains("Ціна (в грн.):"), "the price field after the total")
+    price, quantity, lines = goods[3]
+    focus_error = "Cannot focus a disabled or invisible window."
+    said = step(listener, [("type", price), ("key", "Tab"), ("type", quantity), ("key", "Tab"), ("key", "space")],
+                says(focus_error), "the focus error's box")
+    announced = [at for at, u in enumerate(said) if lines in u]
+    check(announced and announced[0] < said.index(focus_error), f"the lines were not said before the box: {said}")
+    # The box closed, the window is said again; only then is Alt+F4 the window's.
+    step(listener, [("key", "Return")], contains("К-07"), "the window after the box")
+    xdotool("key", "alt+F4")
+    awaited = "the program's end after Alt+F4, again"
+    check(program.wait(timeout=None if CEILING == float("inf") else CEILING) == 0,
+          "the second run did not end with exit code 0")
 finally:
     if program.poll() is None:
         program.kill()
 
 if failures:
     sys.exit(1)
-print("PASS: the error box read whole and copied, each entry's lines said once after the focus, the total")
+print("PASS: the error box read whole and copied, a field's name before its value, nothing on leaving it, each "
+      "entry's lines said once after the focus, the total, and an entry's lines before the box it opens")

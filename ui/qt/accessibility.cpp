@@ -6,8 +6,10 @@
 #include <limits>
 
 #include "ui/qt/caption.h"
+#include "ui/qt/field_accessible.h"
 #include "ui/qt/image.h"
 #include "ui/qt/label.h"
+#include "ui/qt/labeled_edit.h"
 
 namespace {
 
@@ -115,6 +117,7 @@ QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
     if (auto* announcer = dynamic_cast<TAnnouncer*>(object)) return new TAnnouncerAccessible(announcer);
     if (auto* label = dynamic_cast<TLabel*>(object)) return new TLabelAccessible(label);
     if (auto* image = dynamic_cast<TImage*>(object)) return new TImageAccessible(image);
+    if (auto* field = dynamic_cast<TLabeledEdit*>(object)) return NewFieldAccessible(field);
     // The main window by its class name: this file comes below the window's own.
     if (object->inherits("TForm1")) return new TFormAccessible(static_cast<QWidget*>(object));
     return nullptr;

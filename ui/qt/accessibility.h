@@ -7,6 +7,7 @@
 // (fields, buttons, log pane) are named by the window itself.
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 
@@ -21,6 +22,21 @@ public:
 
 private:
     QString Announced;
+};
+
+// While it lives, no accessibility event of this thread reaches a screen reader: for a
+// change that is no news to the user (the program's clearing of a field, the
+// selection a field takes and drops with the focus), which a screen reader would say
+// out of place.
+class TAccessibilityQuiet {
+public:
+    TAccessibilityQuiet() : Previous(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+    ~TAccessibilityQuiet() { QAccessible::installUpdateHandler(Previous); }
+    TAccessibilityQuiet(const TAccessibilityQuiet&) = delete;
+    TAccessibilityQuiet& operator=(const TAccessibilityQuiet&) = delete;
+
+private:
+    QAccessible::UpdateHandler Previous;
 };
 
 // Installs the accessibility factory for the window's own controls; only the

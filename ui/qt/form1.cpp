@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <exception>
 #include <stdexcept>
 
 #include "ui/model/density.h"
@@ -144,10 +145,25 @@ void TForm1::CreateControls(const TRegionalSettings& settings) {
 
 // Screen readers say the focus coming back to the price field, then the lines the
 // entry logged; the notification comes last, as it interrupts what is being said.
+// Where the action fails after logging (the focus it cannot give), the lines are
+// announced as the failure leaves it, before the error box opens, not after it closes.
 void TForm1::Button1Click() {
     Announcement.Start();
-    RunAction([this] { SalesLedger.Button1Click(*this); });
-    if (!Announcement.Empty()) EntryAnnouncer->Announce(QString::fromStdString(Announcement.Text("\n")));
+    RunAction([this] {
+        const TAnnouncedOnFailure announced(*this);
+        SalesLedger.Button1Click(*this);
+    });
+    AnnounceEntry();
+}
+
+void TForm1::AnnounceEntry() {
+    if (Announcement.Empty()) return;
+    EntryAnnouncer->Announce(QString::fromStdString(Announcement.Text("\n")));
+    Announcement.Start();
+}
+
+TForm1::TAnnouncedOnFailure::~TAnnouncedOnFailure() {
+    if (std::uncaught_exceptions() > Failures) Form.AnnounceEntry();
 }
 
 // The total button disables itself and the focus goes to the window; the total is
@@ -183,9 +199,8 @@ std::string TForm1::FieldText(TControl field) const { return Field(field)->text(
 // readers to present: they would take the field's caret event, which comes before the
 // focus returns to it, for the focus itself and not say where the focus went.
 void TForm1::ClearField(TControl field) {
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    const TAccessibilityQuiet quiet;
     Field(field)->SetTextEndingUndo(QString());
-    QAccessible::installUpdateHandler(previous);
 }
 
 void TForm1::AppendLines(TControl pane, const std::vector<std::string>& lines) {

@@ -18,6 +18,7 @@
 #include "ui/model/focus_rules.h"
 #include "ui/model/form_design.h"
 #include "ui/model/text_room.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/action_event.h"
 #include "ui/qt/address_space.h"
 #include "ui/qt/context_menu_key.h"
@@ -90,9 +91,19 @@ TFocusEntry EntryOf(Qt::FocusReason reason) {
 
 }  // namespace
 
+// The selection a field takes on entry and drops on leaving is no news: a screen
+// reader told of it said the value and "selected" before the field's name, and
+// "selection removed" on every way out. Told only of the focus, it says the name,
+// then the value as it is, selected.
 void TLabeledEdit::focusInEvent(QFocusEvent* event) {
+    const TAccessibilityQuiet quiet;
     QLineEdit::focusInEvent(event);
     if (EntrySelectsAll(EntryOf(event->reason()))) selectAll();
+}
+
+void TLabeledEdit::focusOutEvent(QFocusEvent* event) {
+    const TAccessibilityQuiet quiet;
+    QLineEdit::focusOutEvent(event);
 }
 
 // The keypad's decimal key types the decimal mark of the regional settings,
