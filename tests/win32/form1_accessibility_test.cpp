@@ -267,6 +267,31 @@ TEST(Form1Win32Accessibility, ARefusedEntryAnnouncesNothing) {
     EXPECT_TRUE(LiveRegionEvents(events).empty());
 }
 
+// The total asked for after three goods, then the fourth entered: its lines are
+// logged and the focus cannot go to the spent total button, so the error box opens.
+// The lines are announced while the box is open (before it), not after it has closed.
+TEST(Form1Win32Accessibility, AnEntrysLinesAreAnnouncedBeforeTheBoxItsPressOpens) {
+    TForm1 form(Example);
+    ShowActive(form);
+    for (const auto& [price, quantity] : {std::pair{L"12,5", L"2"}, {L"3", L"10"}, {L"7,25", L"4"}}) {
+        Enter(form, price, quantity);
+    }
+    Click(form, TControl::Button2);
+    TShownBox box;
+    std::size_t announcedWhileOpen = 0;
+    const std::vector<TSeenEvent> events = EventsRaisedBy([&] {
+        box = BoxShownBy([&] { Enter(form, L"1500", L"1"); },
+                         [&] { announcedWhileOpen = LiveRegionEvents(SeenEvents).size(); });
+    });
+    ASSERT_TRUE(box.Seen) << "no focus error";
+    EXPECT_EQ(box.Text, L"Cannot focus a disabled or invisible window.");
+    EXPECT_EQ(announcedWhileOpen, 1u) << "the lines were not announced before the box";
+    const std::vector<TSeenEvent> live = LiveRegionEvents(events);
+    ASSERT_FALSE(live.empty()) << "the lines were not announced";
+    EXPECT_EQ(live[0].Name, Wide(Joined(LoggedSale("зошит", "1 500,00 грн.", "1"), "\r\n")));
+    EXPECT_EQ(LiveRegionEvents(events).size(), 1u) << "the lines were announced again";
+}
+
 TEST(Form1Win32Accessibility, TheTotalIsAnnouncedOnceWhenShown) {
     TForm1 form(Example);
     ShowActive(form);

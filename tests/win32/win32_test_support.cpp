@@ -6,6 +6,8 @@ namespace {
 
 TShownBox OpenBox;
 
+std::function<void()> WhileBoxOpen;
+
 void CALLBACK ReadOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND box = FindWindowW(L"#32770", nullptr);
     if (box == nullptr) return;
@@ -22,6 +24,7 @@ void CALLBACK ReadOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
     GetWindowRect(box, &place);
     OpenBox = {caption, text, icon, place, GetWindow(box, GW_OWNER), true};
     KillTimer(nullptr, timer);
+    if (WhileBoxOpen) WhileBoxOpen();
     PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
@@ -88,11 +91,13 @@ void PumpMessages() {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
-TShownBox BoxShownBy(const std::function<void()>& action) {
+TShownBox BoxShownBy(const std::function<void()>& action, const std::function<void()>& whileOpen) {
     OpenBox = {};
+    WhileBoxOpen = whileOpen;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadOpenBox);
     action();
     KillTimer(nullptr, timer);
+    WhileBoxOpen = nullptr;
     return OpenBox;
 }
 

@@ -43,7 +43,7 @@ void PressKey(TForm1& form, WPARAM key, TModifiers modifiers = {});
 void PumpMessages();
 
 // The box that opens while the action runs: its caption, text and icon, read while
-// it is open, then closed by OK.
+// it is open (whileOpen called then), then closed by OK.
 struct TShownBox {
     std::wstring Caption;
     std::wstring Text;
@@ -52,7 +52,7 @@ struct TShownBox {
     HWND Owner = nullptr;
     bool Seen = false;
 };
-TShownBox BoxShownBy(const std::function<void()>& action);
+TShownBox BoxShownBy(const std::function<void()>& action, const std::function<void()>& whileOpen = {});
 
 // SALES_EXE, the program's path on this machine, as Wine sees it on drive Z:.
 std::wstring ProgramPath();

@@ -6,8 +6,10 @@
 //   Start(); Text("\n") -> "" (a refused entry: nothing to announce)
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TEntryAnnouncement {
 public:
@@ -22,4 +24,23 @@ public:
 
 private:
     std::string Lines;
+};
+
+// Calls `announce` when a failure leaves the scope, and only then: the lines an enter
+// action logged before it failed (the focus it could not give) are said before the
+// error box opens, not once it has been closed.
+//   { TAnnouncedOnFailure said([&] { ... }); throw EInvalidOperation(...); } -> said, then the box
+template <typename Announce>
+class TAnnouncedOnFailure {
+public:
+    explicit TAnnouncedOnFailure(Announce announce) : Say(std::move(announce)) {}
+    ~TAnnouncedOnFailure() {
+        if (std::uncaught_exceptions() > Failures) Say();
+    }
+    TAnnouncedOnFailure(const TAnnouncedOnFailure&) = delete;
+    TAnnouncedOnFailure& operator=(const TAnnouncedOnFailure&) = delete;
+
+private:
+    Announce Say;
+    int Failures = std::uncaught_exceptions();
 };

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <exception>
 #include <stdexcept>
 
 #include "ui/model/density.h"
@@ -150,7 +149,7 @@ void TForm1::CreateControls(const TRegionalSettings& settings) {
 void TForm1::Button1Click() {
     Announcement.Start();
     RunAction([this] {
-        const TAnnouncedOnFailure announced(*this);
+        const TAnnouncedOnFailure announced([this] { AnnounceEntry(); });
         SalesLedger.Button1Click(*this);
     });
     AnnounceEntry();
@@ -162,9 +161,6 @@ void TForm1::AnnounceEntry() {
     Announcement.Start();
 }
 
-TForm1::TAnnouncedOnFailure::~TAnnouncedOnFailure() {
-    if (std::uncaught_exceptions() > Failures) Form.AnnounceEntry();
-}
 
 // The total button disables itself and the focus goes to the window; the total is
 // announced after that, so that nothing cuts it off.

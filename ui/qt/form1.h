@@ -13,7 +13,6 @@
 #pragma once
 
 #include <QWidget>
-#include <exception>
 #include <functional>
 #include <optional>
 
@@ -75,18 +74,6 @@ private:
     bool CanTakeFocus(TControl control) const;
     // Says the lines the entry logged, if any, once.
     void AnnounceEntry();
-    // Announces the entry's lines when a failure leaves the enter action.
-    class TAnnouncedOnFailure {
-    public:
-        explicit TAnnouncedOnFailure(TForm1& form) : Form(form) {}
-        ~TAnnouncedOnFailure();
-        TAnnouncedOnFailure(const TAnnouncedOnFailure&) = delete;
-        TAnnouncedOnFailure& operator=(const TAnnouncedOnFailure&) = delete;
-
-    private:
-        TForm1& Form;
-        int Failures = std::uncaught_exceptions();
-    };
 
     TSalesLedger SalesLedger;
     // What a successful entry logged, said to screen readers once the focus is back.

@@ -148,6 +148,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == TaskbarCreatedMessage()) Settings = ReReadUserRegionalSettings();
         if (message == FocusKeyMessage()) return HandleFocusKey(wParam, reinterpret_cast<HWND>(lParam)) ? 1 : 0;
         if (message == EnterActionMessage()) {
+            const TAnnouncedOnFailure announced([this] { AnnounceEntry(); });
             SalesLedger.Button1Click(*this);
             return 0;
         }

@@ -69,6 +69,8 @@ private:
     // The click actions, started by the buttons' click notices (WM_COMMAND); the
     // enter action announces the lines it logged.
     void Button1Click();
+    // Says the lines the entry logged, if any, once.
+    void AnnounceEntry();
     void Button2Click();
     TFittedLayout CreateFonts(int density);
     void CreateControls(const TFittedLayout& layout);

@@ -57,13 +57,18 @@ void TForm1::DisableControl(TControl control) {
 // Run by the form's procedure on the button's click notice, inside its one catch.
 // Screen readers say the focus coming back to the price field, then the lines the
 // entry logged: the live region's event comes last, as it interrupts what is said.
+// Where the action fails after logging, they are said before its error box.
 void TForm1::Button1Click() {
     Announcement.Start();
     SendMessageW(Window, EnterActionMessage(), 0, 0);
-    if (!Announcement.Empty()) {
-        SetLabelCaption(Announcer, Wide(Announcement.Text("\r\n")));
-        AnnounceLabelCaption(Announcer);
-    }
+    AnnounceEntry();
+}
+
+void TForm1::AnnounceEntry() {
+    if (Announcement.Empty()) return;
+    SetLabelCaption(Announcer, Wide(Announcement.Text("\r\n")));
+    AnnounceLabelCaption(Announcer);
+    Announcement.Start();
 }
 
 // The total button disables itself and the focus goes to the window; the total is
