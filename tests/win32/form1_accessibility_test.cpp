@@ -77,6 +77,10 @@ void ExpectNamed(const TNamedCase& row) {
     EXPECT_EQ(read.Name, row.Name) << row.Control;
     EXPECT_EQ(read.Role, row.Role) << row.Control;
     EXPECT_EQ((read.State & STATE_SYSTEM_FOCUSABLE) != 0, row.Focusable) << row.Control;
+    // Static text says it cannot be edited, as the system's Static does (regression: the labels did not).
+    if (row.Role == ROLE_SYSTEM_STATICTEXT) {
+        EXPECT_NE(read.State & STATE_SYSTEM_READONLY, 0) << row.Control << " is not read-only";
+    }
     RECT client;
     GetClientRect(row.Window, &client);
     MapWindowPoints(row.Window, nullptr, reinterpret_cast<POINT*>(&client), 2);
@@ -110,7 +114,8 @@ TEST(Form1Win32Accessibility, EveryControlHasItsNameRoleAndFocusability) {
     };
     for (const TNamedCase& row : rows) ExpectNamed(row);
     EnterFourGoodsAndTheTotal(form);
-    ExpectNamed({"Label2, with the total", control(TControl::Label2), L"Всього продано товарів\rна суму 1 584,00 грн.",
+    // The caption's line break as Windows' CR LF (regression: a lone CR).
+    ExpectNamed({"Label2, with the total", control(TControl::Label2), L"Всього продано товарів\r\nна суму 1 584,00 грн.",
                  ROLE_SYSTEM_STATICTEXT, false});
 }
 
@@ -302,7 +307,7 @@ TEST(Form1Win32Accessibility, TheTotalIsAnnouncedOnceWhenShown) {
     const std::vector<TSeenEvent> live = LiveRegionEvents(events);
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0].Window, form.ControlHandle(TControl::Label2));
-    EXPECT_EQ(live[0].Name, L"Всього продано товарів\rна суму 1 584,00 грн.");
+    EXPECT_EQ(live[0].Name, L"Всього продано товарів\r\nна суму 1 584,00 грн.");
     // Heard whole: the focus has gone to the window before it, and nothing comes after
     // it (regression: the window's focus event came 1 ms after and cut it off).
     ASSERT_FALSE(events.empty());
@@ -417,7 +422,7 @@ TEST(Form1Win32Accessibility, SalesExeAnnouncesTheTotalLastOfAll) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().Event, DWORD{EVENT_OBJECT_LIVEREGIONCHANGED}) << "an event after the total's announcement";
     // In the user's own currency: this program reads its settings.
-    EXPECT_EQ(events.back().Name.rfind(L"Всього продано товарів\rна суму 1", 0), 0u);
+    EXPECT_EQ(events.back().Name.rfind(L"Всього продано товарів\r\nна суму 1", 0), 0u);
     ASSERT_EQ(LiveRegionEvents(events).size(), 1u);
 }
 

@@ -81,6 +81,7 @@ public:
         }
         if (SUCCEEDED(result) && IsSelf(child) && state->vt == VT_I4) {
             if (Facts && !Facts->Focusable) state->lVal &= ~STATE_SYSTEM_FOCUSABLE;
+            if (Facts && Facts->ReadOnly) state->lVal |= STATE_SYSTEM_READONLY;
             if (!Facts || !Facts->Shown) state->lVal |= STATE_SYSTEM_INVISIBLE;
         }
         return result;
@@ -151,9 +152,10 @@ bool Reports(IAccessible& standard, const TAccessibleFacts& facts) {
     const bool stated = SUCCEEDED(standard.get_accState(Self(), &state)) && state.vt == VT_I4;
     const bool focusable = stated && (state.lVal & STATE_SYSTEM_FOCUSABLE) != 0;
     const bool shown = stated && (state.lVal & STATE_SYSTEM_INVISIBLE) == 0;
+    const bool readOnly = stated && (state.lVal & STATE_SYSTEM_READONLY) != 0;
     ClearVariant(&role);
     ClearVariant(&state);
-    return named && roled && focusable == facts.Focusable && shown == facts.Shown;
+    return named && roled && focusable == facts.Focusable && shown == facts.Shown && (readOnly || !facts.ReadOnly);
 }
 
 // The window's standard object of the kind, put right by the facts (none: made

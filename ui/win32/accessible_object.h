@@ -21,6 +21,7 @@ struct TAccessibleFacts {
     long Role;
     bool Focusable;
     bool Shown = true;  // false: a helper of no size, invisible to object navigation
+    bool ReadOnly = false;  // text that cannot be edited (STATE_SYSTEM_READONLY), as a Static's
 };
 
 // The answer to WM_GETOBJECT for the window's client object; none when the system's

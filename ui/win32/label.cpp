@@ -59,10 +59,22 @@ COLORREF ColourRef(TColour colour) { return RGB(colour.Red, colour.Green, colour
 
 TColour ModelColour(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
 
-// The caption, as the system's own object for a Static says it.
+// The caption, as the system's own object for a Static says it, but for its line
+// breaks: a lone CR or LF (the total's) is given as Windows' CR LF.
 std::wstring AccessibleNameOf(HWND label, const TLabelState& state) {
-    std::wstring name = WindowText(label);
-    return name.empty() ? state.AccessibleName : name;
+    const std::wstring caption = WindowText(label);
+    if (caption.empty()) return state.AccessibleName;
+    std::wstring name;
+    for (std::size_t at = 0; at < caption.size(); ++at) {
+        const wchar_t unit = caption[at];
+        if (unit != L'\r' && unit != L'\n') {
+            name += unit;
+            continue;
+        }
+        name += L"\r\n";
+        if (unit == L'\r' && at + 1 < caption.size() && caption[at + 1] == L'\n') ++at;
+    }
+    return name;
 }
 
 // Read at every paint: the window repaints whole when the setting changes.
@@ -117,7 +129,7 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
         if (message == WM_GETOBJECT && state->Live && !state->Annotated) AnnotateAsLive(label, *state);
         if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
             if (const auto answer = AccessibleClientObject(
-                    label, wParam, {AccessibleNameOf(label, *state), ROLE_SYSTEM_STATICTEXT, false, !state->Hidden})) {
+                    label, wParam, {AccessibleNameOf(label, *state), ROLE_SYSTEM_STATICTEXT, false, !state->Hidden, true})) {
                 return *answer;
             }
         }
