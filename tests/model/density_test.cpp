@@ -71,3 +71,23 @@ TEST(EditTextInset, TheWindowsEditControlsInsetForTheCell) {
     const std::pair<int, int> cases[] = {{13, 6}, {17, 7}, {21, 8}, {27, 9}, {40, 12}};
     for (const auto& [cell, inset] : cases) EXPECT_EQ(EditTextInset(cell), inset) << "M " << cell;
 }
+
+// Every combination of a logical density below, at and above the design's with a
+// ratio of none, a fractional and a whole Qt scale. Regression row: an unscaled 75 %
+// desktop (72 dpi, ratio 1) was fitted to the 96 dpi layout.
+TEST(LayoutDensity, TheDesignStandsOnlyWhereTheToolkitScales) {
+    struct TCase {
+        int Logical;
+        double Ratio;
+        int Fitted;
+    };
+    const TCase cases[] = {
+        {72, 1.0, 72},   {84, 1.0, 84},   {96, 1.0, 96},   {120, 1.0, 120},  {144, 1.0, 144}, {288, 1.0, 288},
+        {64, 1.5, 96},   {72, 1.25, 96},  {84, 1.75, 96},  {96, 1.25, 96},   {144, 1.5, 144}, {192, 1.75, 192},
+        {48, 2.0, 96},   {96, 2.0, 96},   {192, 2.0, 192}, {32, 3.0, 96},    {96, 3.0, 96},   {288, 3.0, 288},
+        {72, 0.75, 72},  {96, 0.5, 96},   {95, 1.01, 96},  {97, 1.01, 97},
+    };
+    for (const TCase& row : cases) {
+        EXPECT_EQ(LayoutDensity(row.Logical, row.Ratio), row.Fitted) << row.Logical << " dpi at ratio " << row.Ratio;
+    }
+}
