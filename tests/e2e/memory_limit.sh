@@ -150,7 +150,7 @@ keep_log_and_total() {
     convert "$work/$1.png" -crop "$(crop_of Label2)" +repage "$work/$1-total.png"
 }
 enter_three_more_goods_and_total
-wait_until total_is_drawn || fail "after the pastes: no total drawn"
+wait_until total_is_drawn || fail "after the pastes: $(total_not_drawn)"
 keep_log_and_total pasted
 xdotool key alt+F4
 wait_until has_ended "$app" || fail "the program did not end after Alt+F4"
@@ -165,7 +165,7 @@ xdotool key Tab
 xdotool type --delay 30 '2'
 xdotool key Tab Return
 enter_three_more_goods_and_total
-wait_until total_is_drawn || fail "the run with nothing pasted: no total drawn"
+wait_until total_is_drawn || fail "the run with nothing pasted: $(total_not_drawn)"
 keep_log_and_total plain
 cmp -s "$work/plain.log" "$work/pasted.log" ||
     fail "after the pastes the log holds \"$(cat "$work/pasted.log")\", not \"$(cat "$work/plain.log")\""
@@ -196,7 +196,7 @@ for refused in "300000 $work/ten-million price" "300000 $work/ten-million log" "
     wait_until no_error_box || fail "within $limit kB: the error box did not close"
     wait_until is_active "$window" || fail "within $limit kB: the main window did not come back"
     enter_three_more_goods_and_total
-    wait_until total_is_drawn || fail "within $limit kB, after the refused paste: no total drawn"
+    wait_until total_is_drawn || fail "within $limit kB, after the refused paste: $(total_not_drawn)"
     keep_log_and_total refused
     cmp -s "$work/plain.log" "$work/refused.log" ||
         fail "within $limit kB, after the refused paste the log holds \"$(cat "$work/refused.log")\""

@@ -23,8 +23,8 @@ def truth_at_96(path):
             density, what, *numbers = line.split()
             if density == "96":
                 boxes[what] = tuple(map(int, numbers))
-    if "Label2" not in boxes:
-        sys.exit(f"FAIL: {path} has no 96 dpi row")
+    if "Label2" not in boxes or "total-colour" not in boxes:
+        sys.exit(f"FAIL: {path} has no 96 dpi row with the total's colour")
     return boxes
 
 
@@ -55,7 +55,7 @@ FRAMED = (("the price field", TRUTH["LabeledEdit1"]), ("the quantity field", TRU
           ("the total button", TRUTH["Button2"]))
 # Below the total caption, 3 px from it and from the client's edge: nothing but the form.
 BARE_FORM = (TOTAL[0], TOTAL[1] + TOTAL[3] + 3, TOTAL[2], TRUTH["client"][1] - (TOTAL[1] + TOTAL[3] + 3) - 3)
-MAROON = (128, 0, 0)
+MAROON = TRUTH["total-colour"]  # the design's total colour
 
 
 def load(path):

@@ -34,19 +34,30 @@ no_error_box() { ! error_box; }
 # The density table's rows, as the command prints them (a Windows program's with CR LF).
 read_density_truth() {
     "$@" | tr -d '\r' >"$work/truth"
-    [ -n "$(crop_of Label2)" ] || fail "the density table printed no 96 dpi row: $(head -c 300 "$work/truth")"
+    [ -n "$(crop_of Label2)" ] && [ -n "$(total_colour)" ] ||
+        fail "the density table printed no 96 dpi row with the total's colour: $(head -c 300 "$work/truth")"
 }
 # A control's box at 96 dpi as ImageMagick crops it: WIDTHxHEIGHT+LEFT+TOP.
 crop_of() { awk -v name="$1" '$1 == 96 && $2 == name { print $5 "x" $6 "+" $3 "+" $4 }' "$work/truth"; }
 
-# Pixels of the total caption's maroon in Label2's box of the window picture.
-maroon_pixels() {
+# The total caption's colour, from the table: "R G B".
+total_colour() { awk '$1 == 96 && $2 == "total-colour" { print $3, $4, $5 }' "$work/truth"; }
+# Pixels of the total caption's colour (its glyphs' solid middles) in Label2's box.
+total_colour_pixels() {
+    local red green blue
+    read -r red green blue <<<"$(total_colour)"
     convert "$1" -crop "$(crop_of Label2)" +repage -depth 8 txt:- |
         sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-        awk '$1 > 2 * $2 + 40 && $2 == $3 { n++ } END { print n + 0 }'
+        awk -v r="$red" -v g="$green" -v b="$blue" '$1 == r && $2 == g && $3 == b { n++ } END { print n + 0 }'
 }
 total_is_drawn() {
-    import -window "$window" "$work/client.png" && [ "$(maroon_pixels "$work/client.png")" -gt 20 ]
+    import -window "$window" "$work/client.png" && [ "$(total_colour_pixels "$work/client.png")" -gt 20 ]
+}
+# What a failed wait for the total saw: the colour looked for, where, and the box's commonest colours.
+total_not_drawn() {
+    echo "the total caption was not drawn: no more than 20 pixels of rgb($(total_colour | tr ' ' ',')) in Label2's" \
+        "box $(crop_of Label2); its commonest colours: $(convert "$work/client.png" -crop "$(crop_of Label2)" +repage \
+        -depth 8 -format %c histogram:info:- | sort -rn | head -n 3 | sed 's/^ *//' | tr '\n' ';')"
 }
 
 start_window_manager() { start_openbox || exit 1; }
@@ -96,7 +107,9 @@ run_session() {
     xdotool key shift+Tab shift+Tab
     # After the fourth good the total button has the focus.
     enter_four_goods_and_total
-    wait_until total_is_drawn || fail "the total caption was not drawn"
+    explain_wait() { total_not_drawn; }
+    wait_until total_is_drawn || fail "$(total_not_drawn)"
+    unset -f explain_wait
     import -frame -window "$window" "$screenshot"
 
     xdotool key alt+F4

@@ -34,7 +34,21 @@ remove_work() {
 # a wait that is itself the behaviour under test (an end within 5 s of SIGTERM), and
 # one for which nothing is watched (60 unless set; "none" where the condition itself
 # says that what it waits on has ended).
+# The run's time limit (its outer timeout's SIGTERM) says what was being awaited, and
+# what a script's explain_wait, where it has one, says of it, so that a wait that
+# never ends fails saying for what; the EXIT trap then runs.
+# The trap may run inside the awaited command, whose output goes nowhere: it writes to
+# the run's own standard error, kept here.
+awaited=
+exec {run_stderr}>&2
+on_time_limit() {
+    echo "FAIL: the run's time limit came while it waited for: ${awaited:-nothing}" >&"$run_stderr"
+    if declare -F explain_wait >/dev/null; then explain_wait >&"$run_stderr"; fi
+    exit 124
+}
+trap on_time_limit TERM
 wait_until() {
+    awaited="$*"
     local ceiling=${WAIT_CEILING:-}
     [ -n "$ceiling" ] || [ -n "$watched_program" ] || ceiling=60
     [ "$ceiling" != none ] || ceiling=

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "density_truth.h"
+#include "look_truth.h"
 #include "ui/model/form_design.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST(FormDesign, TheWindowSettings) {
     EXPECT_EQ(Form1Design.TotalFont.CharacterHeight, 13);
     EXPECT_EQ(Form1Design.TotalFont.Points, 10);
     EXPECT_TRUE(Form1Design.TotalFont.Bold);
-    EXPECT_EQ(Form1Design.TotalFont.Colour, (TColour{128, 0, 0}));
+    EXPECT_EQ(Form1Design.TotalFont.Colour, TotalColourTruth);
 }
 
 // No two controls overlap, and the price field ends 3 px right of the rest.

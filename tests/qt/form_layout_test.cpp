@@ -17,6 +17,7 @@
 
 #include "density_truth.h"
 #include "log_truth.h"
+#include "look_truth.h"
 #include "test_support.h"
 #include "ui/model/density.h"
 #include "ui/model/readable_colour.h"
@@ -74,7 +75,8 @@ TEST_F(FormTest, UsesTheWindowFontsAndColours) {
     EXPECT_EQ(Form.Memo1->font().pixelSize(), 11);
     EXPECT_EQ(Form.Label2->font().pixelSize(), 13);
     EXPECT_TRUE(Form.Label2->font().bold());
-    EXPECT_EQ(Form.Label2->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(Form.Label2->palette().color(QPalette::WindowText),
+              QColor(TotalColourTruth.Red, TotalColourTruth.Green, TotalColourTruth.Blue));
     EXPECT_EQ(Form.palette().color(QPalette::Window), Form.palette().color(QPalette::Button));
     ASSERT_TRUE(TahomaInstalled());
     EXPECT_EQ(QFontInfo(Form.Label2->font()).family(), u"Tahoma");
@@ -580,8 +582,8 @@ QImage Inside(const QImage& image, int edge) {
 
 // At every density each caption is drawn whole: a label holds all the ink the same
 // label draws in a box twice as tall (as wide, so that it wraps alike), and a
-// button's caption the ink of the same button twice as tall (within 3 %: centred
-// anew, its edges are anti-aliased anew). Nothing is cut off, the heading's
+// button's caption at least the ink of the same button twice as tall, less 3 %
+// (centred anew, its edges are anti-aliased anew). Nothing is cut off, the heading's
 // descenders included (regression: its box was a pixel short of its two lines).
 TEST_F(FormTest, EveryCaptionIsDrawnWhole) {
     const int density = Form.logicalDpiY();
@@ -607,7 +609,8 @@ TEST_F(FormTest, EveryCaptionIsDrawnWhole) {
         const int shown = InkPixels(Inside(button->grab().toImage(), 3));
         const int whole = InkPixels(Inside(free.grab().toImage(), 3));
         EXPECT_GT(shown, 0) << button->text().toStdString();
-        EXPECT_NEAR(shown, whole, whole * 0.03) << button->text().toStdString() << " is cut at " << density << " dpi";
+        // A cut loses ink; centred anew, the small font's anti-aliased edges may add some.
+        EXPECT_GE(shown, whole - whole * 0.03) << button->text().toStdString() << " is cut at " << density << " dpi";
     }
     for (const auto& [price, quantity] : {std::pair{"12,5", "2"}, {"3", "10"}, {"7,25", "4"}, {"1500", "1"}}) {
         TypeSale(price, quantity);

@@ -1,4 +1,4 @@
-// The window with Tahoma at the densities users have (100 % to 300 %), worked out
+// The window with Tahoma at the densities users have (75 % to 300 %), worked out
 // by hand from the rule and Tahoma's Windows metrics (em 2048, usWinAscent 2049,
 // usWinDescent 423); M at 96, 120 and 144 dpi as the Windows program measured it.
 // Every window test compares its real window with these rows; the tests run at
@@ -32,6 +32,15 @@ inline constexpr std::array<const char*, 8> TruthBoxNames = {"Image1",       "La
 
 inline const std::vector<TDensityTruth>& TahomaDensityTruth() {
     static const std::vector<TDensityTruth> rows = {
+        // 75 %: 8.25 px rounds to 8: ascent 8.004 -> 8, descent 1.652 -> 2; Label2 13 pt x 10 / 13 = 10.
+        {"72 dpi", 72, 8, 10, {309, 192}, 10, 10,
+         {{{6, 6, 81, 81}, {98, 6, 106, 20}, {6, 129, 198, 50}, {144, 35, 62, 18}, {142, 55, 62, 18},
+           {92, 76, 112, 19}, {6, 100, 198, 19}, {215, 3, 87, 176}}}, 5},
+        // 87.5 %: 9.625 px rounds to 10: 10.005 -> 10, 2.065 -> 2; Label2 11.14 pt x 12 / 13 = 10.29 -> 10,
+        // 11.67 px -> 12.
+        {"84 dpi", 84, 10, 12, {371, 230}, 10, 12,
+         {{{7, 7, 97, 97}, {118, 7, 127, 24}, {7, 155, 238, 60}, {173, 42, 74, 20}, {170, 66, 75, 20},
+           {110, 91, 135, 23}, {7, 120, 238, 23}, {258, 4, 105, 211}}}, 6},
         {"96 dpi, the design", 96, 11, 13, {402, 249}, 10, 13,
          {{{8, 8, 105, 105}, {128, 8, 137, 26}, {8, 168, 257, 65}, {187, 45, 81, 21}, {184, 72, 81, 21},
            {119, 99, 146, 25}, {8, 130, 257, 25}, {280, 4, 113, 229}}}, 6},

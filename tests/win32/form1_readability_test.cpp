@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <windows.h>
 
+#include "look_truth.h"
 #include "ui/model/readable_colour.h"
 #include "ui/win32/form1.h"
 #include "win32_test_support.h"
@@ -85,8 +86,8 @@ TEST(Form1Win32Readability, TheTotalAndTheDisabledLabelsReadOnEveryFace) {
         PressKey(form, VK_RETURN);
         const double total = InkContrast(form.ControlHandle(TControl::Label2), face.Face);
         EXPECT_GE(total, MinimumTextContrast) << face.Name;
-        if (ContrastRatio({128, 0, 0}, Colour(face.Face)) >= MinimumTextContrast) {
-            EXPECT_NEAR(total, ContrastRatio({128, 0, 0}, Colour(face.Face)), 0.01) << face.Name << ": not maroon";
+        if (ContrastRatio(TotalColourTruth, Colour(face.Face)) >= MinimumTextContrast) {
+            EXPECT_NEAR(total, ContrastRatio(TotalColourTruth, Colour(face.Face)), 0.01) << face.Name << ": not maroon";
         }
         EXPECT_GE(InkContrast(form.ControlHandle(TControl::Label1), face.Face), MinimumDisabledTextContrast)
             << face.Name;
