@@ -212,9 +212,11 @@ TEST(Form1Win32Density, AMovedWindowIsPaintedAsOneStartedAtTheNewDensity) {
 
 HFONT FontOf(HWND window);
 
-// A label like the total, in its box and font, with another caption: its pixels.
-std::vector<COLORREF> LabelPixels(TForm1& form, const TBox& box, const std::wstring& caption, HFONT font) {
-    HWND label = CreateLabel(form.WindowHandle(), {0, 0, box.Width, box.Height}, caption, TTextAlignment::Centre, true,
+// A label like the total, in its box and font, with another caption (centred and
+// wrapped as the total, unless told otherwise): its pixels.
+std::vector<COLORREF> LabelPixels(TForm1& form, const TBox& box, const std::wstring& caption, HFONT font,
+                                  TTextAlignment alignment = TTextAlignment::Centre, bool wordWrap = true) {
+    HWND label = CreateLabel(form.WindowHandle(), {0, 0, box.Width, box.Height}, caption, alignment, wordWrap,
                              Form1Design.TotalFont.Colour, L"");
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SetWindowPos(label, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -265,13 +267,7 @@ TEST(Form1Win32Density, TheTotalsCurrencySymbolHasAGlyphBoldAsTheRest) {
 // The columns of a caption's ink, drawn as Label2 draws it but from the left: those
 // unlike the label's face.
 std::vector<bool> InkColumns(TForm1& form, const TBox& box, const std::wstring& caption, HFONT font) {
-    HWND label = CreateLabel(form.WindowHandle(), {0, 0, box.Width, box.Height}, caption, TTextAlignment::Left, false,
-                             Form1Design.TotalFont.Colour, L"");
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SetWindowPos(label, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-    const std::vector<COLORREF> pixels = ClientPixels(label, {box.Width, box.Height});
-    DestroyWindow(label);
+    const std::vector<COLORREF> pixels = LabelPixels(form, box, caption, font, TTextAlignment::Left, false);
     std::vector<bool> inked(static_cast<std::size_t>(box.Width), false);
     for (std::size_t at = 0; at < pixels.size(); ++at) {
         if (pixels[at] != pixels[0]) inked[at % static_cast<std::size_t>(box.Width)] = true;
