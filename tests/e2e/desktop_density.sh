@@ -113,11 +113,12 @@ for setting in "${settings[@]}"; do
             for (i = 1; i <= n; ++i) m += u[i]; m /= n; exit !(n > 0 && d >= 0.93 * m && d <= 1.07 * m) }' ||
             fail "$name: the total's ink density is $density_of_ink, the unscaled rows'$unscaled_densities: not bold"
     fi
-    # The twelve logged lines take twelve display lines, as at 96 dpi: none wraps.
+    # The example's logged lines take a display line each, as at 96 dpi: none wraps.
     read -r first last <<<"$(/usr/bin/python3 "$here/ink_baselines.py" --extent "$work/client.png" \
         "$log_left" "$log_top" "$log_width" "$log_height")"
     lines=$(awk -v f="$first" -v l="$last" -v p="$cell" -v r="$ratio" 'BEGIN { print int((l - f) / (p * r)) + 1 }')
-    [ "$lines" -eq 12 ] || fail "$name: the log's twelve lines take $lines display lines (ink from row $first to $last)"
+    [ "$lines" -eq "$example_log_lines" ] ||
+        fail "$name: the log's $example_log_lines lines take $lines display lines (ink from row $first to $last)"
     end_own "$app"
     wait_until has_ended "$app" || fail "$name: the program did not end"
     wait "$app" 2>/dev/null || true

@@ -117,11 +117,14 @@ start_openbox() {
 }
 openbox_started_or_ended() { window_manager_runs || has_ended "$wm"; }
 
+# The example run's goods, "PRICE QUANTITY" each; each logs three lines.
+example_sales=('12,5 2' '3 10' '7,25 4' '1500 1')
+example_log_lines=$((3 * ${#example_sales[@]}))
 # Types the four goods of the example run into the active window (price, Tab, quantity,
 # Tab, Enter on "Ввести!"), then presses Enter on the total button, which has the focus.
 enter_four_goods_and_total() {
     local sale price quantity
-    for sale in '12,5 2' '3 10' '7,25 4' '1500 1'; do
+    for sale in "${example_sales[@]}"; do
         read -r price quantity <<<"$sale"
         xdotool type --delay 30 "$price"
         xdotool key Tab

@@ -320,14 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
 // display lines it takes at 96 dpi, at most.
 TEST_F(FormTest, TheLogWrapsTheSameLinesAtEveryDensity) {
     ASSERT_TRUE(TahomaInstalled());
-    const std::vector<std::pair<std::string, int>> lines = {
-        {Labelled(PriceLabel, "0,50 грн."), 1},      {Labelled(PriceLabel, "12,50 грн."), 1},
-        {Labelled(PriceLabel, "1 500,00 грн."), 1},  {Labelled(PriceLabel, "12 345,67 грн."), 2},
-        {Labelled(PriceLabel, "123 456,78 грн."), 2}, {Labelled(PriceLabel, "1 234 567,89 грн."), 2},
-        {Labelled(QuantityLabel, "123456"), 1},      {Labelled(GoodLabel, "олівець"), 1},
-    };
     TSalesWindow& window = Form;
-    for (const auto& [line, displayLines] : lines) {
+    for (const auto& [line, displayLines] : LogWrapTruth()) {
         Form.Memo1->clear();
         window.AppendLines(TControl::Memo1, {line});
         const std::size_t taken = DisplayLineTops(Form.Memo1).size();

@@ -44,3 +44,19 @@ inline std::string Joined(const std::vector<std::string>& lines, std::string_vie
     }
     return text;
 }
+
+// Log lines and the display lines each takes in the pane at 96 dpi, the same on both
+// windows (at other densities the pane grows by M / 13, a little faster than the
+// font: at most as many).
+struct TLogWrapTruth {
+    std::string Line;
+    int DisplayLinesAt96;
+};
+inline std::vector<TLogWrapTruth> LogWrapTruth() {
+    return {
+        {Labelled(PriceLabel, "0,50 грн."), 1},      {Labelled(PriceLabel, "12,50 грн."), 1},
+        {Labelled(PriceLabel, "1 500,00 грн."), 1},  {Labelled(PriceLabel, "12 345,67 грн."), 2},
+        {Labelled(PriceLabel, "123 456,78 грн."), 2}, {Labelled(PriceLabel, "1 234 567,89 грн."), 2},
+        {Labelled(QuantityLabel, "123456"), 1},      {Labelled(GoodLabel, "олівець"), 1},
+    };
+}

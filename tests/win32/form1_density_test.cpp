@@ -350,14 +350,8 @@ TEST(Form1Win32Density, TheLogWrapsTheSameLinesAtEveryDensity) {
     const int density = ScreenDensity();
     TForm1 form(Example);
     ShowWindow(form.WindowHandle(), SW_SHOWNORMAL);
-    const std::vector<std::pair<std::string, int>> lines = {
-        {Labelled(PriceLabel, "0,50 грн."), 1},      {Labelled(PriceLabel, "12,50 грн."), 1},
-        {Labelled(PriceLabel, "1 500,00 грн."), 1},  {Labelled(PriceLabel, "12 345,67 грн."), 2},
-        {Labelled(PriceLabel, "123 456,78 грн."), 2}, {Labelled(PriceLabel, "1 234 567,89 грн."), 2},
-        {Labelled(QuantityLabel, "123456"), 1},      {Labelled(GoodLabel, "олівець"), 1},
-    };
     const HWND memo = form.ControlHandle(TControl::Memo1);
-    for (const auto& [line, displayLines] : lines) {
+    for (const auto& [line, displayLines] : LogWrapTruth()) {
         SetWindowTextW(memo, Wide(line).c_str());
         const auto taken = static_cast<int>(SendMessageW(memo, EM_GETLINECOUNT, 0, 0));
         if (density == 96) {
