@@ -1,5 +1,6 @@
 // Labels drawn by our own painter: line breaks, word wrap, tabs, '&', the
 // engraved look of a disabled label and the total caption.
+#include <algorithm>
 #include <QFontMetrics>
 #include <QImage>
 #include <functional>
@@ -86,22 +87,27 @@ TEST_F(FormTest, DisabledLabelsAreDrawnEngraved) {
         Key(Qt::Key_Space);
     }
     ASSERT_FALSE(Form.Label1->isEnabled());
+    // A disabled text colour unlike every other role's, so that a caption drawn from
+    // another role shows.
+    QPalette palette = Form.palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(100, 100, 100));
+    palette.setColor(QPalette::Active, QPalette::Dark, QColor(60, 60, 60));
+    Form.setPalette(palette);
     const int background = Form.palette().color(QPalette::Window).red();
     const int highlight = Form.palette().color(QPalette::Active, QPalette::Light).red();
-    // The shadow colour, darkened where it falls under 3:1 on the background.
-    const int shadow = QtColour(ReadableColour(ModelColour(Form.palette().color(QPalette::Active, QPalette::Dark)),
-                                               ModelColour(Form.palette().color(QPalette::Window)),
-                                               DrawnDisabledTextContrast))
-                           .red();
+    // What the user sees the caption in: the palette's disabled text colour, as the
+    // disabled fields have it (not the older shadow role: regression row of the review).
+    const int disabled = Form.palette().color(QPalette::Disabled, QPalette::WindowText).red();
     ASSERT_GT(highlight, background);
-    ASSERT_LT(shadow, background);
+    ASSERT_LT(disabled, background);
     for (TLabel* label : {Form.Label1, Form.LabeledEdit1->EditLabel(), Form.LabeledEdit2->EditLabel()}) {
         const QImage image = label->grab().toImage();
-        int highlighted = 0;
+        int highlighted = 0, darkest = 255;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const int red = image.pixelColor(x, y).red();
-                EXPECT_GE(red, shadow - 2) << "drawn darker than the shadow colour at " << x << "," << y;
+                darkest = std::min(darkest, red);
+                EXPECT_GE(red, disabled - 2) << "drawn darker than the disabled text colour at " << x << "," << y;
                 if (red <= (background + highlight) / 2) continue;
                 ++highlighted;
                 // Highlight shows only where the caption drawn in place does not cover it.
@@ -109,6 +115,9 @@ TEST_F(FormTest, DisabledLabelsAreDrawnEngraved) {
                 EXPECT_LT(image.pixelColor(x - 1, y - 1).red(), background) << x << "," << y;
             }
         }
+        // The strokes' middles reach the disabled colour itself: not a fainter one.
+        EXPECT_LE(darkest, disabled + 8) << label->Caption().toStdString() << " is drawn fainter than "
+                                         << "the disabled text colour";
         EXPECT_GT(highlighted, 10);
     }
 }
