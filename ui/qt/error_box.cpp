@@ -1,21 +1,15 @@
 #include "ui/qt/error_box.h"
 
 #include <QAbstractButton>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <algorithm>
-#include <cmath>
-#include <map>
 #include <string>
 #include <utility>
 
@@ -23,136 +17,9 @@
 #include "ui/model/error_box_copy.h"
 #include "ui/model/error_text.h"
 #include "ui/qt/error_details.h"
+#include "ui/qt/error_message_view.h"
 
 namespace {
-
-// The message as the box's text: Qt's own label breaks lines only between words,
-// so a long refused text would run off the screen. This one wraps at word
-// boundaries and, where a word is wider than the line, anywhere inside it. The
-// mouse selects in it, as in the text of Windows' own box.
-class TErrorText : public QWidget {
-public:
-    TErrorText(const QString& text, int widthLimit, QWidget* parent) : QWidget(parent), Text(text) {
-        const QFontMetrics metrics(font());
-        NaturalWidth = std::min(widthLimit, metrics.horizontalAdvance(text) + 1);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-        setCursor(Qt::IBeamCursor);
-    }
-
-    const QString& Shown() const { return Text; }
-    QString Selected() const {
-        return Text.mid(std::min(Anchor, Position), std::abs(Position - Anchor));
-    }
-
-    QSize sizeHint() const override { return {NaturalWidth, heightForWidth(NaturalWidth)}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-    bool hasHeightForWidth() const override { return true; }
-    // The box's layout asks for the same few widths hundreds of times; the text never
-    // changes, so each width is laid out once.
-    int heightForWidth(int width) const override {
-        if (const auto known = Heights.find(width); known != Heights.end()) return known->second;
-        QTextLayout layout(Text, font());
-        return Heights[width] = Lay(layout, width);
-    }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange) Heights.clear();
-        QWidget::changeEvent(event);
-    }
-
-    void paintEvent(QPaintEvent*) override {
-        QTextLayout layout(Text, font());
-        const QPointF origin = Origin(Lay(layout, width()));
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        QList<QTextLayout::FormatRange> selection;
-        if (Anchor != Position) {
-            QTextLayout::FormatRange range;
-            range.start = std::min(Anchor, Position);
-            range.length = std::abs(Position - Anchor);
-            range.format.setBackground(palette().color(QPalette::Highlight));
-            range.format.setForeground(palette().color(QPalette::HighlightedText));
-            selection.append(range);
-        }
-        layout.draw(&painter, origin, selection);
-    }
-
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) return;
-        Anchor = Position = CursorAt(event->position());
-        update();
-    }
-
-    void mouseMoveEvent(QMouseEvent* event) override {
-        if (!(event->buttons() & Qt::LeftButton)) return;
-        Position = CursorAt(event->position());
-        update();
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || Anchor == Position) return;
-        if (QGuiApplication::clipboard()->supportsSelection()) {
-            QGuiApplication::clipboard()->setText(Selected(), QClipboard::Selection);
-        }
-    }
-
-private:
-    static int Lay(QTextLayout& layout, int width) {
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        qreal top = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1, width));
-            line.setPosition(QPointF(0, top));
-            top += line.height();
-        }
-        layout.endLayout();
-        return static_cast<int>(std::ceil(top));
-    }
-
-    // The text stands in the middle of the box's height.
-    QPointF Origin(int textHeight) const { return {0, static_cast<qreal>((height() - textHeight) / 2)}; }
-
-    int CursorAt(QPointF point) const {
-        QTextLayout layout(Text, font());
-        point -= Origin(Lay(layout, width()));
-        for (int at = 0; at < layout.lineCount(); ++at) {
-            const QTextLine line = layout.lineAt(at);
-            if (point.y() < line.y() + line.height() || at == layout.lineCount() - 1) {
-                return line.xToCursor(point.x());
-            }
-        }
-        return 0;
-    }
-
-    QString Text;
-    mutable std::map<int, int> Heights;
-    int NaturalWidth;
-    int Anchor = 0;
-    int Position = 0;
-};
-
-// The message is the box's label to assistive technology, which screen readers
-// read with the alert's caption.
-class TErrorTextAccessible : public QAccessibleWidget {
-public:
-    explicit TErrorTextAccessible(TErrorText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return static_cast<const TErrorText*>(widget())->Shown();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* AccessibleErrorText(const QString&, QObject* object) {
-    if (auto* text = dynamic_cast<TErrorText*>(object)) return new TErrorTextAccessible(text);
-    return nullptr;
-}
 
 // The standard box, whose Ctrl+C copies what Windows' own box copies, or the
 // text selected in the message.
@@ -198,7 +65,7 @@ private:
         if (label == nullptr || grid == nullptr) return;
         const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
         const int widthLimit = screen != nullptr ? std::min(screen->availableGeometry().width() / 2, 500) : 500;
-        Text = new TErrorText(shown, widthLimit, this);
+        Text = new TErrorMessageView(shown, widthLimit, this);
         Text->setObjectName(QStringLiteral("error_text"));
         delete grid->replaceWidget(label, Text);
         label->hide();
@@ -218,7 +85,7 @@ private:
     }
 
     QString Whole;
-    TErrorText* Text = nullptr;
+    TErrorMessageView* Text = nullptr;
     TErrorDetails* Details = nullptr;
 };
 
@@ -229,7 +96,7 @@ void ShowErrorBox(const std::string& message) {
     QWidget* owner = QApplication::activeWindow();
     TErrorBoxWords words = ErrorBoxWords(message);
     static const bool accessible = [] {
-        QAccessible::installFactory(AccessibleErrorText);
+        QAccessible::installFactory(AccessibleErrorMessageView);
         return true;
     }();
     (void)accessible;
