@@ -68,7 +68,6 @@ void TLabeledEdit::changeEvent(QEvent* event) {
 void TLabeledEdit::InsetTextAsWindows() {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    option.rect = QRect(0, 0, std::max(width(), 64), std::max(height(), 16));
     const int contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).left();
     constexpr int QtTextGap = 2;
     const int margin = std::max(0, EditTextInset(WindowsLineOf(font()).Height) - contents - QtTextGap);
