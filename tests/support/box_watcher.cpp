@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QClipboard>
 #include <QScreen>
 #include <QTest>
@@ -54,6 +57,62 @@ void ShowTheDetails(QMessageBox& box, TShownBox& shown) {
     shown.DetailsCopied = clipboard.text();
 }
 
+// The first and last rows of a grab holding anything but the colour at its corner,
+// and the runs of rows holding it.
+struct TInkRows {
+    int First = -1, Last = -1, Runs = 0;
+};
+
+TInkRows InkRows(const QImage& image) {
+    TInkRows ink;
+    const QRgb ground = image.pixel(0, 0);
+    bool previous = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == ground) continue;
+            inked = true;
+        }
+        if (inked) {
+            if (ink.First < 0) ink.First = y;
+            ink.Last = y;
+            if (!previous) ++ink.Runs;
+        }
+        previous = inked;
+    }
+    return ink;
+}
+
+TBoxPlacement Placement(QMessageBox& box) {
+    QApplication::processEvents();
+    TBoxPlacement placement;
+    auto* message = box.findChild<QWidget*>(QStringLiteral("error_text"));
+    auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (message == nullptr || icon == nullptr) return placement;
+    const TInkRows text = InkRows(message->grab().toImage());
+    const TInkRows picture = InkRows(icon->grab().toImage());
+    if (text.First < 0 || picture.First < 0) return placement;
+    const int textTop = message->mapTo(&box, QPoint()).y();
+    const int iconTop = icon->mapTo(&box, QPoint()).y();
+    placement.TextLines = text.Runs;
+    placement.TextMiddleBelowIconMiddle2 =
+        (2 * textTop + text.First + text.Last) - (2 * iconTop + picture.First + picture.Last);
+    const QString shown = QAccessible::queryAccessibleInterface(message)->text(QAccessible::Name);
+    const QFontMetrics metrics(message->font());
+    QTextLayout layout(shown, message->font());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) layout.lineAt(layout.lineCount() - 1).setLineWidth(message->width());
+    layout.endLayout();
+    placement.ToolkitLines = layout.lineCount();
+    placement.TextWhole = text.First > 0 && message->height() >= layout.lineCount() * metrics.height();
+    placement.ViewWidth = message->width();
+    placement.TextAdvance = metrics.horizontalAdvance(shown);
+    return placement;
+}
+
 }  // namespace
 
 void TBoxWatcher::Poll() {
@@ -79,7 +138,16 @@ void TBoxWatcher::Poll() {
                         ShownUnits(*box),
                         false,
                         0,
-                        QString()};
+                        QString(),
+                        {},
+                        std::nullopt};
+        shown.Placement = Placement(*box);
+        if (ChangeFont) {
+            QFont larger = box->font();
+            larger.setPixelSize(QFontMetrics(larger).height() * 5 / 4);
+            box->setFont(larger);
+            shown.PlacementAfterFontChange = Placement(*box);
+        }
         QClipboard& clipboard = *QGuiApplication::clipboard();
         clipboard.clear();
         QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);

@@ -13,6 +13,18 @@
 
 class TForm1;
 
+// Where the box puts its message, measured on its pixels: the message view's lines
+// of ink, and the middle of that ink against the middle of the icon's (in half
+// pixels, box coordinates; positive: the text stands lower).
+struct TBoxPlacement {
+    int TextLines = 0;
+    int ToolkitLines = 0;  // the toolkit's own layout of the message at the view's width
+    int TextMiddleBelowIconMiddle2 = 0;
+    bool TextWhole = false;  // below the view's top, and a line's height for every line
+    int ViewWidth = 0;
+    int TextAdvance = 0;  // the message's advance in the view's font, by the toolkit
+};
+
 struct TShownBox {
     QString Text;
     QString Details;  // Qt's detailed text, where the box has one
@@ -41,6 +53,9 @@ struct TShownBox {
     bool DetailsShown = false;
     qsizetype LongestDetailsParagraph = 0;
     QString DetailsCopied;
+    TBoxPlacement Placement;
+    // Where the watcher was asked to: again after the box's font grew by a quarter.
+    std::optional<TBoxPlacement> PlacementAfterFontChange;
 };
 
 class TBoxWatcher {
@@ -57,6 +72,8 @@ public:
     // How many boxes RunExpectingBox has asked for so far, Restart included.
     std::size_t Expected() const { return ExpectedCount; }
     void ExpectOne() { ++ExpectedCount; }
+    // The boxes seen from now on get a live font change while open.
+    void ChangeFontWhileOpen(bool change) { ChangeFont = change; }
 
     void Poll();
 
@@ -64,6 +81,7 @@ private:
     const TForm1* Form = nullptr;
     std::vector<TShownBox> Boxes;
     std::size_t ExpectedCount = 0;
+    bool ChangeFont = false;
 };
 
 // Runs the trigger, which must open exactly one message box, and tells what it showed.

@@ -67,6 +67,9 @@ private:
         const int widthLimit = screen != nullptr ? std::min(screen->availableGeometry().width() / 2, 500) : 500;
         Text = new TErrorMessageView(shown, widthLimit, this);
         Text->setObjectName(QStringLiteral("error_text"));
+        if (const auto* icon = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+            Text->StandBeside(icon->sizeHint().height());
+        }
         delete grid->replaceWidget(label, Text);
         label->hide();
     }

@@ -60,7 +60,13 @@ QSize TErrorMessageView::sizeHint() const { return {NaturalWidth(), heightForWid
 int TErrorMessageView::heightForWidth(int width) const {
     if (const auto known = Heights.find(width); known != Heights.end()) return known->second;
     QTextLayout layout(Text, font());
-    return Heights[width] = Lay(layout, width);
+    return Heights[width] = std::max(BesideHeight, Lay(layout, width));
+}
+
+void TErrorMessageView::StandBeside(int height) {
+    BesideHeight = height;
+    Heights.clear();
+    updateGeometry();
 }
 
 void TErrorMessageView::changeEvent(QEvent* event) {

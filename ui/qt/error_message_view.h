@@ -2,9 +2,11 @@
 // than the line, anywhere inside it (Qt's own label breaks only between words, so a
 // long refused text ran off the screen). Its natural width is the text's advance in
 // its current font, up to the limit; it stands in the middle of its height (beside
-// the box's icon); the mouse selects in it, as in the text of Windows' own box.
+// the box's icon, whose height it takes at least); the mouse selects in it, as in
+// the text of Windows' own box.
 //   a 30-px-wide text, limit 500 -> sizeHint 31 wide, one line high
 //   the same after its font grows to twice the size -> about 61 wide, one line of the new height
+//   beside a 32-px icon, one 15-px line  -> 32 high, the line from y 8 to 23
 #pragma once
 
 #include <QAccessibleInterface>
@@ -17,6 +19,9 @@ public:
     TErrorMessageView(const QString& text, int widthLimit, QWidget* parent);
 
     const QString& Shown() const { return Text; }
+    // What the view stands beside (the box's icon): it is never lower, so a short
+    // message stands in the middle of the icon's height.
+    void StandBeside(int height);
     QString Selected() const;
 
     QSize sizeHint() const override;
@@ -38,6 +43,7 @@ private:
 
     QString Text;
     int WidthLimit;
+    int BesideHeight = 0;
     // The box's layout asks for the same few widths hundreds of times; each is laid
     // out once for the font (a font change clears them, and the natural width).
     mutable std::map<int, int> Heights;
