@@ -110,7 +110,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         ApplyLayoutFor(HIWORD(wParam));
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(Window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
         // Moving and resizing repaints only what was uncovered: the old density's
         // picture and captions would stay under the new ones.
         RepaintWhole();
