@@ -78,6 +78,36 @@ def reader_runs():
         return False
 
 
+def session_asleep():
+    """Every thread of every process of the session (its own PID namespace: the buses,
+    Orca, speech-dispatcher, the window manager, the program) sleeping on an event, but
+    this script's: none runnable, so none starved of a core on a loaded machine."""
+    for process in filter(str.isdigit, os.listdir("/proc")):
+        if int(process) == os.getpid():
+            continue
+        try:
+            for thread in os.listdir(f"/proc/{process}/task"):
+                with open(f"/proc/{process}/task/{thread}/stat") as stat:
+                    if stat.read().rsplit(")", 1)[1].split()[0] not in ("S", "I", "Z"):
+                        return False
+        except OSError:
+            continue  # ended meanwhile
+    return True
+
+
+def log_size():
+    try:
+        return os.path.getsize(LOG)
+    except OSError:
+        return 0
+
+
+# How long the whole session must be asleep, Orca's log unchanged, before a wait takes
+# what Orca has said for all it will say: a span of idleness, which a loaded machine
+# does not shorten (a process starved of a core is runnable, not asleep).
+QUIET = 3.0
+
+
 def show_where_orca_is():
     """Orca's last debug lines, and its threads' stacks in its output, as it was when a wait failed."""
     try:
@@ -102,13 +132,21 @@ class Listener:
         return utterances()[self.seen:]
 
     def wait_for(self, wanted, what):
-        """Waits until an utterance satisfies wanted; the utterances after the mark."""
+        """Waits until an utterance satisfies wanted; the utterances after the mark. Fails
+        at once where Orca has said something else and then fallen quiet with the program."""
         global awaited
         awaited = what
         deadline = time.monotonic() + CEILING
+        size, quiet_since = log_size(), time.monotonic()
         while time.monotonic() < deadline:
             said = self.since()
             if any(wanted(u) for u in said):
+                return said
+            now = time.monotonic()
+            if log_size() != size or not session_asleep():
+                size, quiet_since = log_size(), now
+            elif said and now - quiet_since >= QUIET:
+                check(False, f"Orca did not say {what}: it said {said}, then nothing more")
                 return said
             if not reader_runs():
                 print("FAIL: Orca ended (another Orca of this user running?)", file=sys.stderr)
