@@ -104,6 +104,44 @@ TEST_F(FieldMemoryTest, TheContextMenuUndoesAHugePasteAsTheKeysDo) {
     EXPECT_EQ(Form.LabeledEdit1->text(), QStringLiteral("12"));
 }
 
+// A small edit over a huge selection (a digit typed, Delete, Backspace, Ctrl+X) is
+// one step too: Ctrl+Z brings the huge text back, and the field keeps no record of
+// each character removed (Qt's record keeps its room after the field is cleared: a
+// field that held 10^5 such commands holds 2 MB more for good). Regression row: the
+// size test counted only the inserted text, so a digit typed over 10^5 selected
+// characters went to Qt's own record (50 MB for 10^6).
+TEST_F(FieldMemoryTest, ASmallEditOverAHugeSelectionKeepsNoRecordOfIt) {
+    struct TEditCase {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Left;
+    };
+    const TEditCase cases[] = {
+        {"a digit typed", Qt::Key_5, Qt::NoModifier, QStringLiteral("5")},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, QString()},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, QString()},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, QString()},
+    };
+    const QString huge(100'000, u'3');
+    TLabeledEdit* field = Form.LabeledEdit1;
+    PasteOver(field, huge);
+    field->setText(QString());
+    const std::size_t before = HeapInUse();
+    for (const TEditCase& row : cases) {
+        PasteOver(field, huge);
+        field->selectAll();
+        QTest::keyClick(field, row.Key, row.Modifiers);
+        EXPECT_TRUE(field->text() == row.Left) << row.Name << ": the field holds " << field->text().size() << " characters";
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(field->text().size(), huge.size()) << row.Name << ": Ctrl+Z did not bring the huge text back";
+    }
+    field->setText(QString());
+    const std::size_t after = HeapInUse();
+    const std::size_t grown = after > before ? after - before : 0;
+    EXPECT_LT(grown, std::size_t{512} << 10) << "the heap grew by " << grown << " bytes over the edits";
+}
+
 // A good recorded ends the field's undo, however long its price was.
 TEST_F(FieldMemoryTest, UndoAfterARecordedHugePriceBringsNothingBack) {
     const QString price = QString(20'000, u'0') + u'5';
