@@ -119,6 +119,11 @@ TEST(CaptionInk, TheSchemesOwnColoursWhileHighContrastIsOn) {
     const TColour maroon = {128, 0, 0}, white = {255, 255, 255}, black = {0, 0, 0}, green = {63, 242, 63};
     const TCaptionColours light = {{240, 240, 240}, black, {160, 160, 160}, {109, 109, 109}, white};
     const TCaptionColours highContrastBlack = {black, white, {128, 128, 128}, green, white};
+    // A dark face whose shadow is darker still (a scheme of no other row), its lighter
+    // edge a mid grey, then white.
+    const TCaptionColours darkFace = {{53, 53, 53}, white, {30, 30, 30}, {128, 128, 128}, {100, 100, 100}};
+    TCaptionColours darkFaceWhiteEdge = darkFace;
+    darkFaceWhiteEdge.Highlight = white;
     struct TInkCase {
         const char* Name;
         TCaptionColours Colours;
@@ -135,6 +140,12 @@ TEST(CaptionInk, TheSchemesOwnColoursWhileHighContrastIsOn) {
         {"the total, high contrast", highContrastBlack, maroon, true, true, white, false},
         {"a label, high contrast", highContrastBlack, std::nullopt, true, true, white, false},
         {"a disabled label, high contrast: GrayText", highContrastBlack, std::nullopt, false, true, green, false},
+        // Regression rows: the engraving judged against the shadow (1.36:1), not the ink
+        // drawn (3.32:1), or against the face itself.
+        {"a disabled label, dark face: the least grey at 3.3:1, the 2.07:1 edge under it", darkFace, std::nullopt,
+         false, false, {133, 133, 133}, true},
+        {"a disabled label, dark face: a 12.3:1 white edge would outshine it", darkFaceWhiteEdge, std::nullopt, false,
+         false, {133, 133, 133}, false},
     };
     for (const TInkCase& row : rows) {
         const TCaptionInk ink = CaptionInk(row.Colours, row.Designed, row.Enabled, row.HighContrast);
