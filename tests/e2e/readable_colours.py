@@ -143,15 +143,29 @@ if ratio(MAROON, total_ground) >= 4.5 and total != MAROON:
 for name, box in (("the heading", HEADING), ("the total caption", TOTAL), ("the price label", PRICE_LABEL)):
     if background(region(image, box)) != form:
         failures.append(f"{name}'s box is {background(region(image, box))}, not the form's {form}")
-# The edge of a control reads at 3:1 (WCAG 2.1's 1.4.11): somewhere on each of its
-# four sides, in its outer two pixels, a pixel that contrasts with the form that much.
+# The edge of a control reads at 3:1 (WCAG 2.1's 1.4.11) all round: at every point of
+# each of its four sides (but the 3 px of a rounded corner), one of its outer two
+# pixels contrasts with the form that much.
+def across(image, box, horizontal):
+    """The weakest point along a 2-px band: each point's best pixel against the form."""
+    left, top, width, height = box
+    if horizontal:
+        points = [region(image, (x, top, 1, 2)) for x in range(left + 3, left + width - 3)]
+    else:
+        points = [region(image, (left, y, 2, 1)) for y in range(top + 3, top + height - 3)]
+    return min(max(ratio(p, form) for p in point) for point in points)
+
+
 for name, (left, top, width, height) in FRAMED:
-    sides = (region(image, (left, top, width, 2)), region(image, (left, top + height - 2, width, 2)),
-             region(image, (left, top, 2, height)), region(image, (left + width - 2, top, 2, height)))
-    seen = min(max(ratio(p, form) for p in side) for side in sides)
-    print(f"{look}: {name}'s frame at {seen:.2f}:1 against the form")
-    if seen < 3.0:
-        failures.append(f"{name}'s frame is {seen:.2f}:1 against the form, under 3:1")
+    sides = {"top": across(image, (left, top, width, 2), True),
+             "bottom": across(image, (left, top + height - 2, width, 2), True),
+             "left": across(image, (left, top, 2, height), False),
+             "right": across(image, (left + width - 2, top, 2, height), False)}
+    weakest = min(sides, key=sides.get)
+    print(f"{look}: {name}'s frame at {sides[weakest]:.2f}:1 against the form at its weakest point ({weakest})")
+    if sides[weakest] < 3.0:
+        failures.append(f"{name}'s frame is {sides[weakest]:.2f}:1 against the form at a point of its {weakest} side, "
+                        "under 3:1")
 for failure in failures:
     print(f"FAIL ({look}): {failure}", file=sys.stderr)
 sys.exit(1 if failures else 0)
