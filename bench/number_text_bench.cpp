@@ -38,10 +38,20 @@ namespace {
 
 const TRegionalSettings Ukrainian = {",", "\u202F", "грн.", 3, 8};
 
+// The texts are made afresh from a seed, SALES_BENCH_SEED or a random one, printed
+// first so that a run can be made again.
+unsigned Seed() {
+    static const unsigned seed = [] {
+        if (const char* given = std::getenv("SALES_BENCH_SEED")) return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+        return std::random_device{}();
+    }();
+    return seed;
+}
+
 // Prices and quantities as users type them: 0..2 decimals, now and then a long
 // fraction or an exponent.
 std::vector<std::string> ProgramTexts() {
-    std::mt19937 random(20261222);
+    std::mt19937 random(Seed());
     std::uniform_int_distribution<int> whole(0, 99999);
     std::uniform_int_distribution<int> shape(0, 99);
     std::vector<std::string> texts;
@@ -73,17 +83,74 @@ const std::vector<std::string>& Texts() {
     return texts;
 }
 
+// Typical prices and quantities alone: "12,50", "3", "1499,9", up to five whole
+// digits and two decimals.
+std::vector<std::string> MakeTypicalTexts() {
+    std::mt19937 random(Seed() + 1);
+    std::uniform_int_distribution<int> whole(0, 99999), shape(0, 99);
+    std::vector<std::string> texts;
+    while (texts.size() < 10000) {
+        const int kind = shape(random);
+        std::string text = std::to_string(whole(random) % (kind < 50 ? 100 : 100000));
+        if (kind >= 70) {
+            text += "," + std::to_string(10 + whole(random) % 90);
+        } else if (kind >= 40) {
+            text += "," + std::to_string(whole(random) % 10);
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+const std::vector<std::string>& TypicalTexts() {
+    static const std::vector<std::string> texts = MakeTypicalTexts();
+    return texts;
+}
+
+// The typical texts with one in twenty (5 %) long: 30 to 40 digits, the mark among
+// them, now and then an exponent, within double's range.
+const std::vector<std::string>& LongMixTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::mt19937 random(Seed() + 2);
+        std::uniform_int_distribution<int> digit(0, 9), length(30, 40), exponent(-20, 20), coin(0, 1);
+        std::vector<std::string> mixed = TypicalTexts();
+        for (std::size_t i = 0; i < mixed.size(); i += 20) {
+            const int digits = length(random);
+            const int mark = 1 + static_cast<int>(random() % static_cast<unsigned>(digits - 1));
+            std::string text(1, static_cast<char>('1' + digit(random) % 9));
+            for (int at = 1; at < digits; ++at) {
+                if (at == mark) text += ',';
+                text += static_cast<char>('0' + digit(random));
+            }
+            if (coin(random) != 0) text += "E" + std::to_string(exponent(random));
+            mixed[i] = text;
+        }
+        return mixed;
+    }();
+    return texts;
+}
+
 std::string WithPoint(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
 }
 
+std::vector<std::string> WithPoints(const std::vector<std::string>& texts) {
+    std::vector<std::string> converted;
+    for (const std::string& text : texts) converted.push_back(WithPoint(text));
+    return converted;
+}
+
 const std::vector<std::string>& PointTexts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> converted;
-        for (const std::string& text : Texts()) converted.push_back(WithPoint(text));
-        return converted;
-    }();
+    static const std::vector<std::string> texts = WithPoints(Texts());
+    return texts;
+}
+const std::vector<std::string>& TypicalPointTexts() {
+    static const std::vector<std::string> texts = WithPoints(TypicalTexts());
+    return texts;
+}
+const std::vector<std::string>& LongMixPointTexts() {
+    static const std::vector<std::string> texts = WithPoints(LongMixTexts());
     return texts;
 }
 
@@ -144,20 +211,26 @@ const std::vector<std::pair<const char*, std::string>> SingleTexts = {
 // and every mistyped text is refused by ours and by strtold_l alike.
 bool CloseEnough(double ours, double peer) { return ours == peer || std::nextafter(ours, peer) == peer; }
 
-void CheckPeersAgree() {
-    for (std::size_t i = 0; i < Texts().size(); ++i) {
-        const double ours = static_cast<double>(ParseNumberText(Texts()[i], Ukrainian));
-        const long double glibc = strtold_l(Texts()[i].c_str(), nullptr, UkrainianLocale());
+void CheckPeersAgree(const std::vector<std::string>& texts, const std::vector<std::string>& pointTexts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double ours = static_cast<double>(ParseNumberText(texts[i], Ukrainian));
+        const long double glibc = strtold_l(texts[i].c_str(), nullptr, UkrainianLocale());
         double fromChars = 0;
-        std::from_chars(PointTexts()[i].data(), PointTexts()[i].data() + PointTexts()[i].size(), fromChars);
+        std::from_chars(pointTexts[i].data(), pointTexts[i].data() + pointTexts[i].size(), fromChars);
         double fast = 0;
         fast_float::parse_options options{fast_float::chars_format::general, ','};
-        fast_float::from_chars_advanced(Texts()[i].data(), Texts()[i].data() + Texts()[i].size(), fast, options);
+        fast_float::from_chars_advanced(texts[i].data(), texts[i].data() + texts[i].size(), fast, options);
         if (!CloseEnough(ours, static_cast<double>(glibc)) || !CloseEnough(ours, fromChars) || !CloseEnough(ours, fast)) {
-            std::fprintf(stderr, "peers disagree on '%s'\n", Texts()[i].c_str());
+            std::fprintf(stderr, "peers disagree on '%s' (seed %u)\n", texts[i].c_str(), Seed());
             std::exit(1);
         }
     }
+}
+
+void CheckPeersAgree() {
+    CheckPeersAgree(Texts(), PointTexts());
+    CheckPeersAgree(TypicalTexts(), TypicalPointTexts());
+    CheckPeersAgree(LongMixTexts(), LongMixPointTexts());
     for (const std::string& text : Refused()) {
         if (Extended80 value; TryParseNumberText(text, Ukrainian, value)) {
             std::fprintf(stderr, "'%s' was not refused\n", text.c_str());
@@ -194,8 +267,10 @@ void Interleaved(benchmark::State& state, const TWork& ours, const TWork& peer, 
         state.SetIterationTime(oursSeconds);
         ratios.push_back((peerSeconds / peerItems) / (oursSeconds / oursItems));
     }
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    std::sort(ratios.begin(), ratios.end());
     state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["ratio_p25"] = ratios[ratios.size() / 4];
+    state.counters["ratio_p75"] = ratios[ratios.size() * 3 / 4];
     state.SetItemsProcessed(state.iterations() * static_cast<long>(oursItems));
 }
 
@@ -231,21 +306,26 @@ TWork StrtoldAll(const std::vector<std::string>& texts) {
     };
 }
 
-void FromCharsAll() {
-    for (const std::string& text : PointTexts()) {
-        double value;
-        benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
-        benchmark::DoNotOptimize(value);
-    }
+TWork FromCharsAll(const std::vector<std::string>& pointTexts) {
+    return [&pointTexts] {
+        for (const std::string& text : pointTexts) {
+            double value;
+            benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+            benchmark::DoNotOptimize(value);
+        }
+    };
 }
 
-void FastFloatAll() {
-    const fast_float::parse_options options{fast_float::chars_format::general, ','};
-    for (const std::string& text : Texts()) {
-        double value;
-        benchmark::DoNotOptimize(fast_float::from_chars_advanced(text.data(), text.data() + text.size(), value, options));
-        benchmark::DoNotOptimize(value);
-    }
+TWork FastFloatAll(const std::vector<std::string>& texts) {
+    return [&texts] {
+        const fast_float::parse_options options{fast_float::chars_format::general, ','};
+        for (const std::string& text : texts) {
+            double value;
+            benchmark::DoNotOptimize(
+                fast_float::from_chars_advanced(text.data(), text.data() + text.size(), value, options));
+            benchmark::DoNotOptimize(value);
+        }
+    };
 }
 
 TWork FormatAll(const std::vector<double>& values) {
@@ -311,8 +391,17 @@ std::vector<TPair> Pairs() {
     const auto items = [](const std::vector<std::string>& texts) { return static_cast<double>(texts.size()); };
     std::vector<TPair> pairs = {
         {"parse the mix / strtold_l", ParseAll(Texts()), StrtoldAll(Texts()), items(Texts()), items(Texts())},
-        {"parse the mix / from_chars(double)", ParseAll(Texts()), FromCharsAll, items(Texts()), items(Texts())},
-        {"parse the mix / fast_float", ParseAll(Texts()), FastFloatAll, items(Texts()), items(Texts())},
+        {"parse the mix / from_chars(double)", ParseAll(Texts()), FromCharsAll(PointTexts()), items(Texts()),
+         items(Texts())},
+        {"parse the mix / fast_float", ParseAll(Texts()), FastFloatAll(Texts()), items(Texts()), items(Texts())},
+        {"parse typical texts / from_chars(double)", ParseAll(TypicalTexts()), FromCharsAll(TypicalPointTexts()),
+         items(TypicalTexts()), items(TypicalTexts())},
+        {"parse typical texts / fast_float", ParseAll(TypicalTexts()), FastFloatAll(TypicalTexts()),
+         items(TypicalTexts()), items(TypicalTexts())},
+        {"parse with 5 % long / from_chars(double)", ParseAll(LongMixTexts()), FromCharsAll(LongMixPointTexts()),
+         items(LongMixTexts()), items(LongMixTexts())},
+        {"parse with 5 % long / fast_float", ParseAll(LongMixTexts()), FastFloatAll(LongMixTexts()),
+         items(LongMixTexts()), items(LongMixTexts())},
         // Below 1: a refused text costs more than a valid one; 1 / ratio is how many times.
         {"parse refused texts / valid texts", ParseAll(Refused()), ParseAll(Texts()), items(Refused()), items(Texts())},
         {"parse with 8 % typos / strtold_l", ParseAll(WithTypos()), StrtoldAll(WithTypos()), items(WithTypos()),
@@ -329,15 +418,20 @@ std::vector<TPair> Pairs() {
     return pairs;
 }
 
-// Keeps each pair's ratio for the table at the end.
+// Keeps each pair's ratio and its spread for the table at the end.
+struct TRatio {
+    double Median, Quarter, ThreeQuarters;
+};
+
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> Ratios;
+    std::map<std::string, TRatio> Ratios;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end()) {
-                Ratios[run.run_name.function_name] = ratio->second;
+                Ratios[run.run_name.function_name] = {ratio->second, run.counters.at("ratio_p25"),
+                                                      run.counters.at("ratio_p75")};
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -347,6 +441,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::printf("texts from seed %u (SALES_BENCH_SEED=%u to make them again)\n", Seed(), Seed());
     CheckPeersAgree();
     const std::vector<TPair> pairs = Pairs();
     std::vector<std::string> names;
@@ -359,10 +454,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-50s %s\n", "ours / peer", "throughput ratio (median of 41 interleaved rounds)");
+    std::printf("\n%-50s %s\n", "ours / peer",
+                "throughput ratio, peer's time over ours (median of 41 interleaved rounds; 25th-75th percentile)");
     for (const std::string& name : names) {
-        if (reporter.Ratios.count(name)) std::printf("%-50s %.2fx\n", name.c_str(), reporter.Ratios[name]);
+        if (const auto found = reporter.Ratios.find(name); found != reporter.Ratios.end()) {
+            std::printf("%-50s %.2fx (%.2f-%.2f)\n", name.c_str(), found->second.Median, found->second.Quarter,
+                        found->second.ThreeQuarters);
+        }
     }
+    std::printf("texts from seed %u\n", Seed());
     benchmark::Shutdown();
     return 0;
 }
