@@ -1,6 +1,6 @@
 #!/bin/bash
-# Runs the window's density test under Wine with the prefix's screen density set
-# to DPI (LogPixels), in a display of its own; the density goes back to 96 after.
+# Runs the window's density test under Wine with the screen density set to DPI
+# (LogPixels) in a prefix of the run's own (own_prefix.sh), in a display of its own.
 #
 # With SALES_EXE set, sales.exe is then measured from outside at that density
 # (tests/e2e/windows_density.sh).
@@ -15,14 +15,13 @@ set_density() {
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
     "$wineserver" -w
 }
-"$wineserver" -k 2>/dev/null || true
-"$wineserver" -w
+# shellcheck source=own_prefix.sh
+source "$(dirname "$0")/own_prefix.sh"
 layout=$(mktemp)
-trap 'set_density 96; rm -f "$layout"' EXIT
+ran=$(mktemp)
+trap 'own_prefix_end; rm -f "$layout" "$ran"' EXIT
 set_density "$dpi"
 # A screen that holds the window at 300 %.
-ran=$(mktemp)
-trap 'set_density 96; rm -f "$layout" "$ran"' EXIT
 SALES_SCREEN=1600x1200x24 SALES_EXPECTED_DPI=$dpi SALES_LAYOUT_FILE=$layout bash "$(dirname "$0")/in_display.sh" "$program" \
     --gtest_filter='Form1Win32Density.*' | tee "$ran"
 # A filter that matches no test (the tests renamed) must not pass.

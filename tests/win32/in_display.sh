@@ -1,7 +1,6 @@
 #!/bin/bash
-# Runs a Windows test program under Wine in a virtual X display of its own. The
-# prefix's Wine server is ended first: one left from a run without a display
-# would give the program no windows.
+# Runs a Windows test program under Wine in a virtual X display of its own, with a
+# Wine prefix and server of its own (own_prefix.sh), so that such runs go at once.
 #
 # Usage: in_display.sh PROGRAM.EXE [ARGUMENT...] (WINEPREFIX set; SALES_SCREEN, as 800x600x24, its screen)
 set -euo pipefail
@@ -13,6 +12,9 @@ fi
 shift
 # The window's texts are Ukrainian; Wine takes its user locale from the Unix one.
 export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
-/usr/lib/wine/wineserver64 -k 2>/dev/null || true
-/usr/lib/wine/wineserver64 -w
-exec /usr/lib/wine/wine64 "$@"
+# shellcheck source=own_prefix.sh
+source "$(dirname "$0")/own_prefix.sh"
+trap own_prefix_end EXIT
+status=0
+/usr/lib/wine/wine64 "$@" || status=$?
+exit "$status"
