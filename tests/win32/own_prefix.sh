@@ -13,11 +13,13 @@ own_prefix_end() {
 }
 if [ -z "${SALES_OWN_PREFIX:-}" ]; then
     build_prefix=$WINEPREFIX
-    own_prefix=$(mktemp -d "${TMPDIR:-/tmp}/sales-wine.XXXXXX")
+    # Beside the build's, on its file system: hard links do not cross file systems.
+    own_prefix=$(mktemp -d "$build_prefix-run.XXXXXX")
     linked=(./drive_c/windows/system32 ./drive_c/windows/syswow64 ./drive_c/windows/winsxs)
     tar -C "$build_prefix" "${linked[@]/#/--exclude=}" -cf - . | tar -C "$own_prefix" -xf -
     for folder in "${linked[@]}"; do
-        [ -d "$build_prefix/$folder" ] && cp -al "$build_prefix/$folder" "$own_prefix/$folder"
+        [ -d "$build_prefix/$folder" ] || continue
+        cp -al "$build_prefix/$folder" "$own_prefix/$folder" 2>/dev/null || cp -a "$build_prefix/$folder" "$own_prefix/$folder"
     done
     export WINEPREFIX=$own_prefix SALES_OWN_PREFIX=$own_prefix
 fi
