@@ -184,30 +184,31 @@ constexpr TDivisor DivisorOf(const TBinary& value) {
 }
 
 // Divide, with the quotient and remainder of the significands by the reciprocal.
+// Without a branch on the data: a mix of lengths made each test a coin toss for the
+// branch predictor (the shift, the first correction and the rounding mispredicted a
+// third to a half of the time); the second correction is rare and stays a branch.
 constexpr TBinary Divide(const TBinary& a, const TDivisor& divisor) {
     const std::uint64_t d = divisor.Value.Significand;
-    const int shift = a.Significand >= d ? 63 : 64;
-    const std::uint64_t high = shift == 63 ? a.Significand >> 1 : a.Significand;
-    const std::uint64_t low = shift == 63 ? a.Significand << 63 : 0;
+    const auto larger = static_cast<std::uint64_t>(a.Significand >= d);  // then shifted by 63, not 64
+    const std::uint64_t high = a.Significand >> larger;
+    const std::uint64_t low = (a.Significand << 63) & (0 - larger);
     const unsigned __int128 estimate =
         static_cast<unsigned __int128>(divisor.Reciprocal) * high + (static_cast<unsigned __int128>(high) << 64 | low);
     std::uint64_t quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
     std::uint64_t remainder = low - quotient * d;
-    if (remainder > static_cast<std::uint64_t>(estimate)) {
-        --quotient;
-        remainder += d;
-    }
-    if (remainder >= d) {
+    const std::uint64_t over = 0 - static_cast<std::uint64_t>(remainder > static_cast<std::uint64_t>(estimate));
+    quotient += over;  // minus one where over
+    remainder += d & over;
+    if (remainder >= d) [[unlikely]] {
         ++quotient;
         remainder -= d;
     }
-    std::int64_t exponent = a.Exponent - divisor.Value.Exponent - shift + 63;
+    std::int64_t exponent = a.Exponent - divisor.Value.Exponent - 1 + static_cast<std::int64_t>(larger);
     const std::uint64_t rest = d - remainder;
-    if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) {
-        if (++quotient == 0) {
-            quotient = UINT64_C(1) << 63;
-            ++exponent;
-        }
+    quotient += static_cast<std::uint64_t>(remainder > rest) | (static_cast<std::uint64_t>(remainder == rest) & quotient);
+    if (quotient == 0) [[unlikely]] {
+        quotient = UINT64_C(1) << 63;
+        ++exponent;
     }
     return {quotient, exponent};
 }
