@@ -6,7 +6,7 @@
 # selection is not replaced), its resident peak grows no more than a Ctrl+V paste of
 # the same digits grows it in a run of its own (Qt's own record of every character
 # would add some 16 MB), Ctrl+Z gives back "12" and Ctrl+Shift+Z the pasted text; a digit
-# typed after an undo ends the redo.
+# typed after an undo ends the redo; with Shift held, the click's selection is not replaced.
 #
 # Usage: middle_click_paste.sh PROGRAM DENSITY_TRUTH_ROWS
 set -euo pipefail
@@ -101,6 +101,19 @@ xdotool type --delay 30 '5'
 xdotool key ctrl+shift+z
 copy_the_field
 wait_until field_is 3 125 || fail "a redo after a digit typed replayed the paste: \"$(field_said)\"…"
+
+# With Shift held the press selects from the caret to the click; the paste still goes
+# in at the caret, as Qt's own does, and replaces nothing.
+xdotool key Home
+end_own $server_of_the_selection
+xclip -quiet -selection primary -i <"$work/digits" >/dev/null 2>&1 &
+server_of_the_selection=$!
+wait_until offered primary || fail "xclip did not take the primary selection again"
+price_field
+xdotool keydown shift click 2 keyup shift
+copy_the_field
+wait_until field_is 1000003 1251 ||
+    fail "a middle click with Shift held left \"$(field_said)\"…, not \"125\" and the 10^6 digits"
 
 end
 echo "PASS: a middle click pastes the X selection at the caret as one edit, undone and redone whole"
