@@ -14,18 +14,9 @@
 #
 # Usage: memory_limit.sh PROGRAM DENSITY_TRUTH_ROWS
 set -euo pipefail
-if [ "${1:-}" != --in-display ]; then
-    [ $# -eq 2 ] || { echo "usage: $0 PROGRAM DENSITY_TRUTH_ROWS" >&2; exit 2; }
-    exec timeout 880 bash "$(dirname "$0")/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")" \
-        "$(realpath "$2")"
-fi
-program=$2
-truth_rows=$3
-export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
-# shellcheck source=session.sh
-source "$(dirname "$0")/session.sh"
-read_density_truth "$truth_rows"
-start_window_manager
+SESSION_TIME_LIMIT=880
+# shellcheck source=program_session.sh
+source "$(dirname "$0")/program_session.sh" "$@"
 # The log's labels, from the tests' one copy of them.
 log_label() { sed -n "s/^inline constexpr std::string_view $1Label = \"\(.*\)\";\$/\1/p" "$(dirname "$0")/../support/log_truth.h"; }
 good_label=$(log_label Good) price_label=$(log_label Price) quantity_label=$(log_label Quantity)

@@ -10,18 +10,9 @@
 #
 # Usage: middle_click_paste.sh PROGRAM DENSITY_TRUTH_ROWS
 set -euo pipefail
-if [ "${1:-}" != --in-display ]; then
-    [ $# -eq 2 ] || { echo "usage: $0 PROGRAM DENSITY_TRUTH_ROWS" >&2; exit 2; }
-    exec timeout 300 bash "$(dirname "$0")/with_display.sh" 640x480x24 bash "$0" --in-display "$(realpath "$1")" \
-        "$(realpath "$2")"
-fi
-program=$2
-truth_rows=$3
-export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
-# shellcheck source=session.sh
-source "$(dirname "$0")/session.sh"
-read_density_truth "$truth_rows"
-start_window_manager
+SESSION_TIME_LIMIT=300
+# shellcheck source=program_session.sh
+source "$(dirname "$0")/program_session.sh" "$@"
 server_of_the_selection=
 trap 'status=$?; end_own $wm $app $server_of_the_selection; remove_work $status "$work"' EXIT
 head -c 1000000 /dev/zero | tr '\0' '1' >"$work/digits"
