@@ -4,28 +4,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
-#include <vector>
 
+#include "ink_rows.h"
 #include "ui/qt/error_message_view.h"
 
 namespace {
-
-// The runs of rows of a grab that hold ink, as {first row, last row}.
-std::vector<std::pair<int, int>> InkRowRuns(const QImage& image) {
-    std::vector<std::pair<int, int>> runs;
-    const QRgb ground = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y) {
-        bool inked = false;
-        for (int x = 0; x < image.width() && !inked; ++x) inked = image.pixel(x, y) != ground;
-        if (!inked) continue;
-        if (!runs.empty() && runs.back().second == y - 1) {
-            runs.back().second = y;
-        } else {
-            runs.emplace_back(y, y);
-        }
-    }
-    return runs;
-}
 
 const char* const ShortMessages[] = {"'abc' is not a valid floating point value.", "Invalid input value.",
                                      "Cannot focus a disabled or invisible window.", "Out of memory."};
@@ -41,7 +24,7 @@ TEST(ErrorMessageView, AShortMessageStandsOnOneLineAtItsNaturalWidth) {
         const QSize natural = view.sizeHint();
         EXPECT_GE(natural.width(), QFontMetrics(view.font()).horizontalAdvance(view.Shown())) << message;
         view.resize(natural);
-        EXPECT_EQ(InkRowRuns(view.grab().toImage()).size(), 1U) << message << " wraps at its natural width";
+        EXPECT_EQ(InkRows(view.grab().toImage()).Runs, 1) << message << " wraps at its natural width";
     }
 }
 
@@ -51,13 +34,13 @@ TEST(ErrorMessageView, TheTextStandsInTheMiddleOfItsHeight) {
     TErrorMessageView view(QStringLiteral("Invalid input value."), 500, nullptr);
     const QSize natural = view.sizeHint();
     view.resize(natural);
-    const auto at = InkRowRuns(view.grab().toImage());
-    ASSERT_EQ(at.size(), 1U);
+    const TInkRows at = InkRows(view.grab().toImage());
+    ASSERT_EQ(at.Runs, 1);
     for (const int extra : {10, 24, 41}) {
         view.resize(natural.width(), natural.height() + 2 * extra);
-        const auto lower = InkRowRuns(view.grab().toImage());
-        ASSERT_EQ(lower.size(), 1U);
-        EXPECT_EQ(lower[0].first - at[0].first, extra) << "the view " << 2 * extra << " px taller";
+        const TInkRows lower = InkRows(view.grab().toImage());
+        ASSERT_EQ(lower.Runs, 1);
+        EXPECT_EQ(lower.First - at.First, extra) << "the view " << 2 * extra << " px taller";
     }
 }
 
@@ -83,9 +66,8 @@ TEST(ErrorMessageView, FollowsALiveChangeOfItsFont) {
         EXPECT_GE(view.heightForWidth(before.width()), 2 * metrics.ascent()) << message << ": the old font's layout";
         view.resize(after);
         const QImage image = view.grab().toImage();
-        const auto runs = InkRowRuns(image);
-        EXPECT_EQ(runs.size(), 1U) << message << " wraps after the font change";
-        ASSERT_FALSE(runs.empty());
-        EXPECT_LT(runs.back().second, image.height() - 1) << message << " is cut at the bottom";
+        const TInkRows runs = InkRows(image);
+        EXPECT_EQ(runs.Runs, 1) << message << " wraps after the font change";
+        EXPECT_LT(runs.Last, image.height() - 1) << message << " is cut at the bottom";
     }
 }

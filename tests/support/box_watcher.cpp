@@ -15,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "ink_rows.h"
 #include "ui/qt/form1.h"
 
 TBoxWatcher& TBoxWatcher::Instance() {
@@ -55,32 +56,6 @@ void ShowTheDetails(QMessageBox& box, TShownBox& shown) {
     details->selectAll();
     details->copy();
     shown.DetailsCopied = clipboard.text();
-}
-
-// The first and last rows of a grab holding anything but the colour at its corner,
-// and the runs of rows holding it.
-struct TInkRows {
-    int First = -1, Last = -1, Runs = 0;
-};
-
-TInkRows InkRows(const QImage& image) {
-    TInkRows ink;
-    const QRgb ground = image.pixel(0, 0);
-    bool previous = false;
-    for (int y = 0; y < image.height(); ++y) {
-        bool inked = false;
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == ground) continue;
-            inked = true;
-        }
-        if (inked) {
-            if (ink.First < 0) ink.First = y;
-            ink.Last = y;
-            if (!previous) ++ink.Runs;
-        }
-        previous = inked;
-    }
-    return ink;
 }
 
 TBoxPlacement Placement(QMessageBox& box) {

@@ -203,27 +203,37 @@ int DrawnAdvance(HDC context, const std::wstring& text) {
     return landed - static_cast<int>(barStart - alone.begin());
 }
 
-int RunWidth(const TUniscribe& uniscribe, HDC context, const TRun& run) {
-    if (run.Lacking) return StandInPlace(uniscribe, context, run).Width;
-    return DrawnAdvance(context, run.Text);
+// A line's runs, each with where it is drawn from its start and the room it takes:
+// worked out once for the line's width and its drawing.
+struct TPlacedRun {
+    TRun Run;
+    TStandInPlace Place;
+};
+
+std::vector<TPlacedRun> PlacedRunsOf(const TUniscribe& uniscribe, HDC context, const std::wstring& text) {
+    std::vector<TPlacedRun> placed;
+    for (TRun& run : RunsOf(context, text)) {
+        const TStandInPlace place =
+            run.Lacking ? StandInPlace(uniscribe, context, run) : TStandInPlace{0, DrawnAdvance(context, run.Text)};
+        placed.push_back({std::move(run), place});
+    }
+    return placed;
 }
 
-int LineWidth(const TUniscribe& uniscribe, HDC context, const std::wstring& text) {
+int LineWidth(const std::vector<TPlacedRun>& runs) {
     int width = 0;
-    for (const TRun& run : RunsOf(context, text)) width += RunWidth(uniscribe, context, run);
+    for (const TPlacedRun& placed : runs) width += placed.Place.Width;
     return width;
 }
 
-void DrawLine(const TUniscribe& uniscribe, HDC context, const std::wstring& text, int left, int top) {
-    for (const TRun& run : RunsOf(context, text)) {
+void DrawLine(const TUniscribe& uniscribe, HDC context, const std::vector<TPlacedRun>& runs, int left, int top) {
+    for (const auto& [run, place] : runs) {
         if (run.Lacking) {
-            const TStandInPlace place = StandInPlace(uniscribe, context, run);
             TAnalysedLine(uniscribe, context, run.Text).Draw(left + place.Offset, top);
-            left += place.Width;
         } else {
             ExtTextOutW(context, left, top, 0, nullptr, run.Text.c_str(), static_cast<UINT>(run.Text.size()), nullptr);
-            left += RunWidth(uniscribe, context, run);
         }
+        left += place.Width;
     }
 }
 
@@ -231,7 +241,7 @@ void WrapParagraph(std::vector<std::wstring>& lines, const std::wstring& text, c
                    HDC context, int width, bool wordWrap) {
     const auto isSpace = [&](std::size_t at) { return text[at] == L' '; };
     const auto fits = [&](std::size_t start, std::size_t length) {
-        return LineWidth(uniscribe, context, text.substr(start, length)) <= width;
+        return LineWidth(PlacedRunsOf(uniscribe, context, text.substr(start, length))) <= width;
     };
     for (const TLineSpan& span : WrappedLines(text.size(), wordWrap, isSpace, fits)) {
         lines.push_back(text.substr(span.Start, span.Length));
@@ -267,9 +277,10 @@ void DrawCaptionText(HDC context, const std::wstring& shownCaption, const RECT& 
     IntersectClipRect(context, box.left, box.top, box.right, box.bottom);
     int top = box.top;
     for (const std::wstring& line : lines) {
-        const int width = LineWidth(*uniscribe, context, line);
+        const std::vector<TPlacedRun> runs = PlacedRunsOf(*uniscribe, context, line);
+        const int width = LineWidth(runs);
         const int left = alignment == DT_CENTER ? box.left + (box.right - box.left - width) / 2 : box.left;
-        DrawLine(*uniscribe, context, line, left, top);
+        DrawLine(*uniscribe, context, runs, left, top);
         top += metrics.tmHeight;
     }
     RestoreDC(context, saved);

@@ -2,7 +2,8 @@
 // its box in its colour made readable on that face (the window-text colour where it
 // has none, the system's colours in high contrast), engraved while disabled.
 //
-//   a disabled "Ціна:" -> the caption in COLOR_GRAYTEXT over its copy in COLOR_BTNHIGHLIGHT 1 px lower right
+//   a disabled "Ціна:" on the classic face (240) -> the shadow grey made readable,
+//   rgb(131, 131, 131) at 3.3:1, over its copy in COLOR_BTNHIGHLIGHT 1 px lower right
 #pragma once
 
 #include <optional>
