@@ -129,7 +129,7 @@ constexpr TWhole ShiftRightRounded(TWhole value, int dropped) {
     const TWhole kept = value >> dropped;
     const TWhole rest = value & ((one << dropped) - 1);
     const TWhole half = one << (dropped - 1);
-    return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1 : 0);
+    return kept + (static_cast<TWhole>(rest > half) | (static_cast<TWhole>(rest == half) & kept & one));
 }
 
 // A whole number below 2^128 rounded to 64 significant bits, to nearest with ties
@@ -162,11 +162,11 @@ constexpr TBinary Multiply(const TBinary& a, const TBinary& b) {
     const std::uint64_t rest = full ? low : low << 1;
     std::int64_t exponent = a.Exponent + b.Exponent + (full ? 1 : 0);
     constexpr std::uint64_t Half = UINT64_C(1) << 63;
-    if (rest > Half || (rest == Half && (significand & 1) != 0)) {
-        if (++significand == 0) {
-            significand = Half;
-            ++exponent;
-        }
+    // The rounding as a sum, not a branch: it goes either way as often as not.
+    significand += static_cast<std::uint64_t>(rest > Half) | (static_cast<std::uint64_t>(rest == Half) & significand);
+    if (significand == 0) [[unlikely]] {
+        significand = Half;
+        ++exponent;
     }
     return {significand, exponent};
 }

@@ -9,6 +9,7 @@
 
 namespace {
 
+// Written into each caller, so that the fields stay in registers.
 std::string_view Format(const TExtendedFields& fields, NumberTextStyle style, int precision, int decimals,
                         const TRegionalSettings& settings, bool onX87, TNumberTextBuffer& buffer) {
     precision = std::clamp(precision, 2, MaximumDigits);
@@ -22,20 +23,24 @@ std::string_view Format(const TExtendedFields& fields, NumberTextStyle style, in
     // An unnormal (no integer bit, exponent not zero) is no number to the x87 either.
     if (fields.ExponentField != 0 && (fields.Significand >> 63) == 0) return "NAN";
     const TEighteenDigits digits = onX87 ? EighteenDigitsOnX87(fields) : EighteenDigits(fields);
-    const TShownNumber shown = ShownNumberOf(digits, precision, decimals);
-    char* const start = buffer.Room(MostBytes(shown.Exponent, precision, decimals, settings));
-    TTextWriter writer(start);
     // In units of 10^-decimals the shown value fits 64 bits in every common case. The
     // reference writes every text digit by digit.
-    const bool asUnits = !onX87 && shown.Exponent <= precision && shown.Exponent + decimals <= 19;
-    if (asUnits) {
-        const std::uint64_t units = shown.Kept * WholePowerOfTen(shown.Exponent + decimals - shown.Count);
-        PutText(writer, style, shown.Negative, settings,
-                [&] { PutUnitsBody(writer, units, decimals, settings); });
-    } else if (const TDecimalDigits number = DigitsOf(shown); number.Exponent > precision) {
-        PutExponentForm(writer, number, decimals, settings);
+    const TTextMarks marks = TextMarksOf(settings);
+    if (const std::optional<std::uint64_t> units = ShownUnitsOf(digits, precision, decimals); units && !onX87) {
+        char* const start = buffer.Room(MostBytes(precision, precision, decimals, settings));
+        TTextWriter writer(start);
+        PutText(writer, TextPatternOf(style, digits.Negative && *units != 0, settings), marks.Symbol,
+                [&] { PutUnitsBody(writer, *units, decimals, marks); });
+        return {start, static_cast<std::size_t>(writer.End() - start)};
+    }
+    const TDecimalDigits number = DigitsOf(ShownNumberOf(digits, precision, decimals));
+    char* const start = buffer.Room(MostBytes(number.Exponent, precision, decimals, settings));
+    TTextWriter writer(start);
+    if (number.Exponent > precision) {
+        PutExponentForm(writer, number, decimals, marks);
     } else {
-        PutText(writer, style, number.Negative, settings, [&] { PutNumberBody(writer, number, decimals, settings); });
+        PutText(writer, TextPatternOf(style, number.Negative, settings), marks.Symbol,
+                [&] { PutNumberBody(writer, number, decimals, marks); });
     }
     return {start, static_cast<std::size_t>(writer.End() - start)};
 }

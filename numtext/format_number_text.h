@@ -35,9 +35,9 @@
 
 enum class NumberTextStyle { Currency, Number };
 
-// Room for one text: 96 bytes in place, enough for every text of precision 6 and
-// up to 2 decimals with any marks and a symbol of up to 64 bytes; a longer text
-// goes to the heap.
+// Room for one text: 104 bytes in place, enough for every text of precision 6 and
+// up to 2 decimals with marks of up to 4 bytes and a symbol of up to 64 bytes; a
+// longer text goes to the heap.
 class TNumberTextBuffer {
 public:
     char* Room(std::size_t bytes) { return bytes <= Inline.size() ? Inline.data() : LongRoom(bytes); }
@@ -45,7 +45,7 @@ public:
 private:
     char* LongRoom(std::size_t bytes);
 
-    std::array<char, 96> Inline{};
+    std::array<char, 104> Inline{};
     std::string Long;
 };
 

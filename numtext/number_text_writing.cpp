@@ -1,11 +1,11 @@
 #include "numtext/number_text_writing.h"
 
 void PutExponentForm(TTextWriter& text, const TDecimalDigits& number, int decimals,
-                     const TRegionalSettings& settings) {
+                     const TTextMarks& marks) {
     if (number.Negative) text.Put('-');
     text.Put(number.Digits[0]);
     if (number.Digits.size() > 1) {
-        text.Put(settings.DecimalMark);
+        text.Put(marks.Decimal);
         text.Put(number.Digits.View().substr(1));
     }
     text.Put('E');
@@ -17,7 +17,7 @@ void PutExponentForm(TTextWriter& text, const TDecimalDigits& number, int decima
     while (length > 0) text.Put(exponent[--length]);
 }
 
-void PutNumberBody(TTextWriter& text, const TDecimalDigits& number, int decimals, const TRegionalSettings& settings) {
+void PutNumberBody(TTextWriter& text, const TDecimalDigits& number, int decimals, const TTextMarks& marks) {
     const int exponent = number.Exponent;
     const std::string_view digits = number.Digits.View();
     // The digits from `first` to `first + count`, zeros past the last one.
@@ -33,12 +33,12 @@ void PutNumberBody(TTextWriter& text, const TDecimalDigits& number, int decimals
         std::size_t group = whole % 3 == 0 ? 3 : whole % 3;
         putDigits(0, group);
         for (; group < whole; group += 3) {
-            text.Put(settings.GroupMark);
+            text.Put(marks.Group);
             putDigits(group, 3);
         }
     }
     if (decimals > 0) {
-        text.Put(settings.DecimalMark);
+        text.Put(marks.Decimal);
         const int leadingZeros = exponent < 0 ? std::min(-exponent, decimals) : 0;
         text.Repeat('0', static_cast<std::size_t>(leadingZeros));
         putDigits(exponent > 0 ? static_cast<std::size_t>(exponent) : 0,

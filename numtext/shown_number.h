@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "numtext/digit_tables.h"
@@ -80,6 +81,30 @@ inline TShownNumber ShownNumberOf(const TEighteenDigits& all, int precision, int
     }
     number.Negative = all.Negative;
     return number;
+}
+
+// The shown value in units of 10^-decimals, the same digits as ShownNumberOf's, for the
+// common texts: none where the whole part needs more than `precision` digits (the
+// exponent form) or the units would not fit 64 bits. From 123450000000000000, E 4:
+//   precision 6, 2 decimals -> 123450      precision 6, 0 decimals -> 1235
+//   precision 3, 2 decimals -> 123000 (the digits past the precision are zeros)
+// From 999999500000000000, E 6, precision 6, 0 decimals: none (1E6).
+inline std::optional<std::uint64_t> ShownUnitsOf(const TEighteenDigits& all, int precision, int decimals) {
+    const int wanted = all.Exponent + decimals;  // the digits down to the last decimal
+    if (all.Number == 0 || wanted < 0) return 0;
+    if (wanted > 19) return std::nullopt;
+    const int shown = std::min(wanted, precision);
+    std::uint64_t kept = all.Number;
+    if (shown < MaximumDigits) {
+        const int dropped = MaximumDigits - shown;
+        const std::uint64_t quotient = DividedByPowerOfTen(all.Number, dropped);
+        const std::uint64_t rest = all.Number - quotient * WholePowerOfTen(dropped);
+        kept = quotient + static_cast<std::uint64_t>(rest >= 5 * WholePowerOfTen(dropped - 1));
+    }
+    // A carry past the first digit moves the whole part a decade up.
+    const int exponent = all.Exponent + static_cast<int>(kept == WholePowerOfTen(shown));
+    if (exponent > precision) return std::nullopt;
+    return kept * WholePowerOfTen(wanted - shown);
 }
 
 // The shown digits without trailing zeros, as characters.

@@ -196,6 +196,11 @@ TEST(FormatNumberText, OtherPrecisionsAndDecimals) {
         {123456789012345678.0L, 18, 2, "123 456 789 012 345 678,00"},
         {0.25L, 18, 18, "0,250000000000000000"},
         {0.25L, 18, 17, "0,25000000000000000"},
+        // A carry where the precision cuts the digits, a decade up: at six digits, and at
+        // 17 with three decimals, 10^19 units.
+        {99999.995L, 6, 2, "100 000,00"},
+        {9999999999999999.9990234375L, 17, 3, "10 000 000 000 000 000,000"},
+        {9999999999999999.9990234375L, 16, 3, "1E016"},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(FormatNumberText(row.Value, NumberTextStyle::Number, row.Precision, row.Decimals, UkrainianSettingsWithBlank()),
