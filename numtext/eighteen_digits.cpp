@@ -13,18 +13,18 @@ Extended80 RoundToWhole(Extended80 value) {
 
 }  // namespace
 
-void SettleOnX87(TEighteenDigits& result, const TExtendedFields& fields) {
+TEighteenDigits SettledOnX87(const TExtendedFields& fields) {
+    TEighteenDigits result;
+    result.Negative = fields.Negative;
     const TFloatingPointScope scope;
     const Extended80 magnitude = ExtendedOf({fields.Significand, fields.ExponentField, false});
     SettleEighteenDigits(result, EstimatedExponent(fields), [&](int exponent) -> std::optional<std::uint64_t> {
         return static_cast<std::uint64_t>(RoundToWhole(ScaledOnX87(magnitude, MaximumDigits - exponent)));
     });
+    return result;
 }
 
 TEighteenDigits EighteenDigitsOnX87(const TExtendedFields& fields) {
-    TEighteenDigits result;
-    if (fields.ExponentField == 0 && fields.Significand == 0) return result;
-    result.Negative = fields.Negative;
-    SettleOnX87(result, fields);
-    return result;
+    if (fields.ExponentField == 0 && fields.Significand == 0) return {};
+    return SettledOnX87(fields);
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -32,7 +33,7 @@ struct TEighteenDigits {
 // round(|v| * 10^power) in whole numbers, rounded at each step as the x87 rounds and then
 // to a whole number, ties to even; none where a step leaves the normal range or the
 // whole number does not fit 64 bits.
-inline std::optional<std::uint64_t> ScaledWhole(const TExtendedFields& normal, int power) {
+[[gnu::always_inline]] inline std::optional<std::uint64_t> ScaledWhole(const TExtendedFields& normal, int power) {
     TBinary scaled = BinaryOf(normal);
     if (!Scale(scaled, power) || scaled.Exponent > 63) return std::nullopt;
     if (scaled.Exponent < -1) return 0;
@@ -44,13 +45,48 @@ inline std::optional<std::uint64_t> ScaledWhole(const TExtendedFields& normal, i
     return ShiftRightRounded(significand, dropped);
 }
 
-// An estimate within one of the exact exponent (floor(e2 * log10 2) + 1, in whole
-// numbers so that no flag is raised).
+// Where 10^E stands among the significands of the binade [2^e, 2^(e + 1)) whose
+// values have E0 = floor(e * log10 2) + 1 digits or one more, for e from -64 to 95:
+// a significand at or above it has E0 + 1 (up to the rounding the loop settles).
+// In [8, 16), 10 is 1.25 x 2^3: OneDecadeUpFrom[3 - FirstTabledBinade] is 0xA000000000000000.
+inline constexpr int FirstTabledBinade = -64;
+inline constexpr std::array<std::uint64_t, 160> OneDecadeUpFrom = [] {
+    std::array<std::uint64_t, 160> thresholds{};
+    for (int at = 0; at < 160; ++at) {
+        const int e = FirstTabledBinade + at;
+        constexpr std::int64_t Log10Of2Times2To32 = 1292913986;
+        const int decade = static_cast<int>((e * Log10Of2Times2To32) >> 32) + 1;
+        // 10^decade / 2^e * 2^63, rounded up; above 64 bits, never reached in this binade.
+        unsigned __int128 ratio;
+        if (decade >= 0) {
+            unsigned __int128 power = 1;
+            for (int i = 0; i < decade; ++i) power *= 10;
+            const int shift = 63 - e;  // from 64 down to -32
+            ratio = shift >= 0 ? (shift >= 64 ? power << 63 << (shift - 63) : power << shift)
+                               : (power + ((static_cast<unsigned __int128>(1) << -shift) - 1)) >> -shift;
+        } else {
+            unsigned __int128 power = 1;
+            for (int i = 0; i < -decade; ++i) power *= 10;
+            // 2^(63 - e) / 10^-decade, with 63 - e from 64 to 127.
+            const unsigned __int128 numerator = static_cast<unsigned __int128>(1) << (63 - e);
+            ratio = (numerator + power - 1) / power;
+        }
+        thresholds[static_cast<std::size_t>(at)] = (ratio >> 64) != 0 ? UINT64_MAX : static_cast<std::uint64_t>(ratio);
+    }
+    return thresholds;
+}();
+
+// An estimate of the exact exponent (floor(e2 * log10 2) + 1, one more at or above the
+// binade's power of ten), in whole numbers so that no flag is raised. Outside the
+// table it may be one short; the loop that settles it then takes a second step.
 inline int EstimatedExponent(const TExtendedFields& fields) {
-    const std::int64_t binaryExponent =
-        std::max(fields.ExponentField, 1) - ExtendedExponentBias - __builtin_clzll(fields.Significand);
+    const int leadingZeros = __builtin_clzll(fields.Significand);
+    const std::int64_t binaryExponent = std::max(fields.ExponentField, 1) - ExtendedExponentBias - leadingZeros;
     constexpr std::int64_t Log10Of2Times2To32 = 1292913986;
-    return static_cast<int>((binaryExponent * Log10Of2Times2To32) >> 32) + 1;
+    const int estimate = static_cast<int>((binaryExponent * Log10Of2Times2To32) >> 32) + 1;
+    const std::uint64_t at = static_cast<std::uint64_t>(binaryExponent - FirstTabledBinade);
+    if (at >= OneDecadeUpFrom.size()) return estimate;
+    return estimate + static_cast<int>((fields.Significand << leadingZeros) >= OneDecadeUpFrom[at]);
 }
 
 // The loop settles the estimate so that the whole number has 18 digits, which also gives
@@ -84,8 +120,9 @@ template <typename TScaledWhole>
 }
 
 // |v| * 10^(18 - E) rounded to a whole number on the x87, in one scope; out of line,
-// as only the ends of the range reach it.
-[[gnu::noinline]] void SettleOnX87(TEighteenDigits& result, const TExtendedFields& fields);
+// as only the ends of the range reach it. Returned, not written through a reference,
+// so that the caller's digits can stay in registers.
+[[gnu::noinline]] TEighteenDigits SettledOnX87(const TExtendedFields& fields);
 
 // |v| * 10^(18 - E) rounded to a whole number: in whole numbers where every step of
 // that is possible, else all on the x87.
@@ -96,7 +133,7 @@ template <typename TScaledWhole>
     if (!IsNormal(fields) ||
         !SettleEighteenDigits(result, EstimatedExponent(fields),
                               [&](int exponent) { return ScaledWhole(fields, MaximumDigits - exponent); })) {
-        SettleOnX87(result, fields);
+        return SettledOnX87(fields);
     }
     return result;
 }

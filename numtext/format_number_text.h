@@ -35,7 +35,7 @@
 
 enum class NumberTextStyle { Currency, Number };
 
-// Room for one text: 104 bytes in place, enough for every text of precision 6 and
+// Room for one text: 120 bytes in place, enough for every text of precision 6 and
 // up to 2 decimals with marks of up to 4 bytes and a symbol of up to 64 bytes; a
 // longer text goes to the heap.
 class TNumberTextBuffer {
@@ -45,7 +45,7 @@ public:
 private:
     char* LongRoom(std::size_t bytes);
 
-    std::array<char, 104> Inline{};
+    std::array<char, 120> Inline{};
     std::string Long;
 };
 

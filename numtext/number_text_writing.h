@@ -3,7 +3,7 @@
 //   PutUnitsBody(123450, 2 decimals)               -> "1 234,50"
 //   PutNumberBody("12345", E 4, 2 decimals)        -> "1 234,50"
 //   PutExponentForm("1", E 7, 2 decimals)          -> "1E06"
-//   PutText("-N S", body)                          -> "-1 234,50 грн."
+//   PutText(Currency, negative, pattern 8, body)   -> "-1 234,50 грн."
 // The common case (the shown value fits 64 bits in units of 10^-decimals) is written
 // from one whole number, a group of three at a time; the rest digit by digit.
 #pragma once
@@ -59,7 +59,7 @@ void PutNumberBody(TTextWriter& text, const TDecimalDigits& number, int decimals
 }
 
 // S is the currency symbol, N the number body; every other character stands as it is.
-inline constexpr std::array<const char*, 4> PositiveCurrencyPatterns = {"SN", "NS", "S N", "N S"};
+// Positive ones: "SN", "NS", "S N", "N S", written by PutText without reading them.
 inline constexpr std::array<const char*, 16> NegativeCurrencyPatterns = {
     "(SN)", "-SN", "S-N",  "SN-",  "(NS)", "-NS",  "N-S",   "NS-",
     "-N S", "-S N", "N S-", "S N-", "S -N", "N- S", "(S N)", "(N S)"};
@@ -73,18 +73,26 @@ inline std::size_t MostBytes(int exponent, int precision, int decimals, const TR
            static_cast<std::size_t>(decimals) + settings.CurrencySymbol.size();
 }
 
-// The pattern a text is written by: the body after a minus sign, or placed by the
-// currency pattern.
-inline const char* TextPatternOf(NumberTextStyle style, bool negative, const TRegionalSettings& settings) {
-    if (style == NumberTextStyle::Number) return negative ? "-N" : "N";
-    return negative ? NegativeCurrencyPatterns[std::min<std::size_t>(settings.NegativeCurrencyPattern, 15)]
-                    : PositiveCurrencyPatterns[std::min<std::size_t>(settings.PositiveCurrencyPattern, 3)];
+// Room for a text of PutUnitsBody placed by a pattern, and the writer's bytes past its
+// end: at most `precision` whole digits, each counted with a group mark, which costs
+// a few bytes and no division.
+inline std::size_t MostUnitsTextBytes(int precision, int decimals, const TTextMarks& marks) {
+    return 8 + TTextWriter::PastTheEnd + static_cast<std::size_t>(precision) * (1 + marks.Group.size()) +
+           marks.Decimal.size() + static_cast<std::size_t>(decimals) + marks.Symbol.size();
 }
 
-// The body placed by the pattern, written from one place so that it is written inline.
+// The body after a minus sign, or placed by the currency pattern: a positive amount
+// by its pattern's number, without reading a pattern; the rest by the pattern read a
+// character at a time. The body is written from one place, so that it is written inline.
 template <typename TBodyWriter>
-[[gnu::always_inline]] inline void PutText(TTextWriter& text, const char* pattern, std::string_view symbol,
+[[gnu::always_inline]] inline void PutText(TTextWriter& text, NumberTextStyle style, bool negative,
+                                           const TRegionalSettings& settings, std::string_view symbol,
                                            const TBodyWriter& putBody) {
+    const bool positiveAmount = style == NumberTextStyle::Currency && !negative;
+    const unsigned positivePattern = std::min<unsigned>(settings.PositiveCurrencyPattern, 3);  // SN NS S_N N_S
+    const char* pattern = style == NumberTextStyle::Number
+                              ? (negative ? "-N" : "N")
+                              : NegativeCurrencyPatterns[std::min<std::size_t>(settings.NegativeCurrencyPattern, 15)];
     const auto putUntilBody = [&] {
         for (; *pattern != '\0'; ++pattern) {
             if (*pattern == 'N') {
@@ -98,7 +106,17 @@ template <typename TBodyWriter>
             }
         }
     };
-    putUntilBody();
+    if (!positiveAmount) {
+        putUntilBody();
+    } else if (positivePattern % 2 == 0) {
+        text.Put(symbol);
+        if (positivePattern == 2) text.Put(' ');
+    }
     putBody();
-    putUntilBody();
+    if (!positiveAmount) {
+        putUntilBody();
+    } else if (positivePattern % 2 == 1) {
+        if (positivePattern == 3) text.Put(' ');
+        text.Put(symbol);
+    }
 }

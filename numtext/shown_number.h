@@ -85,9 +85,11 @@ inline TShownNumber ShownNumberOf(const TEighteenDigits& all, int precision, int
 
 // The shown value in units of 10^-decimals, the same digits as ShownNumberOf's, for the
 // common texts: none where the whole part needs more than `precision` digits (the
-// exponent form) or the units would not fit 64 bits. From 123450000000000000, E 4:
-//   precision 6, 2 decimals -> 123450      precision 6, 0 decimals -> 1235
-//   precision 3, 2 decimals -> 123000 (the digits past the precision are zeros)
+// exponent form) or the units would not fit 64 bits. From 123456780000000000, E 4
+// (1234.5678):
+//   precision 6, 2 decimals -> 123457      precision 6, 0 decimals -> 1235
+//   precision 5, 2 decimals -> 123460 (the digits past the precision are zeros)
+//   precision 3, 2 decimals -> none (1,23E03)
 // From 999999500000000000, E 6, precision 6, 0 decimals: none (1E6).
 inline std::optional<std::uint64_t> ShownUnitsOf(const TEighteenDigits& all, int precision, int decimals) {
     const int wanted = all.Exponent + decimals;  // the digits down to the last decimal
@@ -96,10 +98,9 @@ inline std::optional<std::uint64_t> ShownUnitsOf(const TEighteenDigits& all, int
     const int shown = std::min(wanted, precision);
     std::uint64_t kept = all.Number;
     if (shown < MaximumDigits) {
+        // Half away from zero as one sum and one division: below 1.5 x 10^18, no overflow.
         const int dropped = MaximumDigits - shown;
-        const std::uint64_t quotient = DividedByPowerOfTen(all.Number, dropped);
-        const std::uint64_t rest = all.Number - quotient * WholePowerOfTen(dropped);
-        kept = quotient + static_cast<std::uint64_t>(rest >= 5 * WholePowerOfTen(dropped - 1));
+        kept = DividedByPowerOfTen(all.Number + 5 * WholePowerOfTen(dropped - 1), dropped);
     }
     // A carry past the first digit moves the whole part a decade up.
     const int exponent = all.Exponent + static_cast<int>(kept == WholePowerOfTen(shown));

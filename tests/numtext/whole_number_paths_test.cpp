@@ -2,6 +2,7 @@
 // bit for bit, accept for accept, on a million random texts and values of every
 // kind the number texts meet, halfway cases, 19- and 20-digit mantissas, scales
 // near the ends of the range and subnormal results included.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,8 @@
 #include "numtext/exceptions.h"
 #include "numtext/fp_environment.h"
 #include "numtext/number_text.h"
+#include "numtext/shown_number.h"
+#include "numtext/text_writer.h"
 #include "random_cases.h"
 #include "settings.h"
 #include "x87_reference.h"
@@ -170,6 +173,22 @@ TEST(WholeNumberPaths, TheHeadersExamplesHold) {
     EXPECT_EQ(number(2.5L), "3");
     EXPECT_EQ(number(-0.5L), "-1");
     EXPECT_EQ(number(999999.5L), "1E6");
+
+    const TEighteenDigits digits{123456780000000000, 4, false};
+    EXPECT_EQ(ShownUnitsOf(digits, 6, 2), 123457u);
+    EXPECT_EQ(ShownUnitsOf(digits, 6, 0), 1235u);
+    EXPECT_EQ(ShownUnitsOf(digits, 5, 2), 123460u);
+    EXPECT_EQ(ShownUnitsOf(digits, 3, 2), std::nullopt);
+    EXPECT_EQ(FormatNumberText(1234.5678L, NumberTextStyle::Number, 3, 2, comma), "1,23E03");
+    EXPECT_EQ(ShownUnitsOf({999999500000000000, 6, false}, 6, 0), std::nullopt);
+    std::array<char, 16> room{};
+    for (const auto& [whole, text] : {std::pair{1234u, "1 234"}, {7u, "7"}, {999999u, "999 999"}, {1000u, "1 000"}}) {
+        TTextWriter writer(room.data());
+        writer.PutBelowAMillion(whole, " ");
+        EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(writer.End() - room.data())), text);
+    }
+    EXPECT_EQ(LeadingDigits[42], (2u << 24) | ('2' << 8) | '4');
+    EXPECT_EQ(OneDecadeUpFrom[static_cast<std::size_t>(3 - FirstTabledBinade)], 0xA000000000000000u);
 }
 
 }  // namespace
