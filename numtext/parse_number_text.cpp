@@ -58,9 +58,46 @@ TWholeNumberOutcome InWholeNumbers(const TNumberTextParts& parts, long long scal
     return Scale(magnitude, scale) ? TWholeNumberOutcome::Value : TWholeNumberOutcome::LeftToX87;
 }
 
-}  // namespace
+// The common entry, in one pass and with no frame: up to 19 digits with at most one
+// one-byte mark among them, and nothing else, which is one exact whole number and at
+// most one rounded division. False for any other text, which the full scan reads. The
+// text is at most 20 bytes, so the digits are counted at the end, not on the way.
+[[gnu::always_inline]] inline bool TryParseCommonText(std::string_view text, char mark, Extended80& value) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::uint64_t digits = 0;
+    const auto takeDigits = [&] {
+        for (; at != end; ++at) {
+            const auto digit = static_cast<unsigned char>(*at - '0');
+            if (digit > 9) break;
+            digits = digits * 10 + digit;
+        }
+    };
+    takeDigits();
+    std::size_t count = static_cast<std::size_t>(at - text.data());
+    std::size_t fraction = 0;
+    if (at != end) {
+        if (*at != mark) return false;
+        const char* const fractionBegin = ++at;
+        takeDigits();
+        if (at != end) return false;
+        fraction = static_cast<std::size_t>(at - fractionBegin);
+        count += fraction;
+    }
+    if (count == 0 || count > AlwaysFitting) return false;
+    if (digits == 0) {
+        StoreExtended({0, -ExtendedExponentBias}, false, value);
+        return true;
+    }
+    TBinary magnitude = BinaryOf(digits);
+    if (fraction != 0) magnitude = Divide(magnitude, NearestPowersOfTen[fraction]);
+    StoreExtended(magnitude, false, value);
+    return true;
+}
 
-bool TryParseNumberText(std::string_view text, const TRegionalSettings& settings, Extended80& value) {
+// Every text: the grammar in full, digit by digit past 19 digits, and the x87 where a
+// step leaves the normal range.
+[[gnu::noinline]] bool TryParseAnyText(std::string_view text, const TRegionalSettings& settings, Extended80& value) {
     TNumberTextParts parts;
     if (!MatchNumberText(text, settings.DecimalMark, parts)) return false;
     const long long scale = ScaleOf(parts);
@@ -72,6 +109,23 @@ bool TryParseNumberText(std::string_view text, const TRegionalSettings& settings
     case TWholeNumberOutcome::LeftToX87: break;
     }
     return ParsedOnX87(parts, value);
+}
+
+// A mark the grammar reads as something else first (a leading blank or sign) would make
+// the common path read its text another way.
+bool IsCommonMark(std::string_view mark) {
+    return mark.size() == 1 && mark[0] != ' ' && mark[0] != '+' && mark[0] != '-';
+}
+
+}  // namespace
+
+bool TryParseNumberText(std::string_view text, const TRegionalSettings& settings, Extended80& value) {
+    // A longer text cannot be 19 digits and a mark: it goes to the full scan at once.
+    if (text.size() <= AlwaysFitting + 1 && IsCommonMark(settings.DecimalMark) &&
+        TryParseCommonText(text, settings.DecimalMark[0], value)) {
+        return true;
+    }
+    return TryParseAnyText(text, settings, value);
 }
 
 Extended80 ParseNumberText(std::string_view text, const TRegionalSettings& settings) {

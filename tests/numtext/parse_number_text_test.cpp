@@ -140,6 +140,22 @@ TEST(ParseNumberText, MultiByteMarks) {
     ExpectParse({"half a multi-byte mark", "12\xD9", std::nullopt}, arabicMark);
 }
 
+// Marks the grammar reads as a blank or a sign first: the same texts by every path,
+// the short common ones included.
+TEST(ParseNumberText, MarksThatAreBlanksOrSigns) {
+    const TRegionalSettings blank = {" ", "", "", 0, 0};
+    ExpectParse({"leading blank, not the mark", " 5", 5.0L}, blank);
+    ExpectParse({"blank between digits", "5 25", 5.25L}, blank);
+    ExpectParse({"blank at the end", "5 ", 5.0L}, blank);
+    const TRegionalSettings minus = {"-", "", "", 0, 0};
+    ExpectParse({"leading minus is the sign", "-5", -5.0L}, minus);
+    ExpectParse({"minus between digits", "5-25", 5.25L}, minus);
+    ExpectParse({"sign, then the mark", "--5", -0.5L}, minus);
+    const TRegionalSettings plus = {"+", "", "", 0, 0};
+    ExpectParse({"leading plus is the sign", "+5", 5.0L}, plus);
+    ExpectParse({"plus between digits", "5+5", 5.5L}, plus);
+}
+
 // Values that pass parsing but do not all fit a double; what the double becomes.
 TEST(ParseNumberText, NarrowingToDouble) {
     const struct {
