@@ -37,9 +37,30 @@ struct TNumberTextParts {
 
 inline constexpr std::size_t AlwaysFitting = 19;
 
-// The digits from `at` on, gathered into `digits` while they are at most 19 in all.
+// Eight digits' values, the first in the low byte, as one number: the bytes of "12345678"
+// less '0' each -> 12345678 (three multiplications, as fast_float does it).
+inline std::uint64_t EightDigitsValue(std::uint64_t values) {
+    values = values * 10 + (values >> 8);
+    return (((values & 0x000000FF000000FF) * 0x000F424000000064) +
+            (((values >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
+           32;
+}
+
+// Whether all eight bytes of the word are digits, their values then in `values`.
+inline bool EightDigits(std::uint64_t word, std::uint64_t& values) {
+    values = word ^ 0x3030303030303030;  // a digit's byte gives 0..9, and no other byte's does
+    return ((((values & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676) | values) & 0x8080808080808080) == 0;
+}
+
+// The digits from `at` on, gathered into `digits` while they are at most 19 in all;
+// eight at a time while eight bytes of the text are left and are all digits.
 inline const char* TakeDigits(const char* at, const char* end, std::uint64_t& digits) {
     std::uint64_t gathered = digits;
+    for (std::uint64_t word, values; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, 8);
+        if (!EightDigits(word, values)) break;
+        gathered = gathered * 100000000 + EightDigitsValue(values);  // wraps as below
+    }
     for (; at != end; ++at) {
         const auto digit = static_cast<unsigned char>(*at - '0');
         if (digit > 9) break;

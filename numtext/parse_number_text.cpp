@@ -1,5 +1,6 @@
 #include "numtext/parse_number_text.h"
 
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -16,33 +17,52 @@ enum class TWholeNumberOutcome { Zero, Value, Overflow, LeftToX87 };
 const TBinary Ten = BinaryOf(10);
 
 // V digit by digit, V = V * 10 and V = V + d, each rounded to Extended80: exact while
-// V is below 2^64, rounded once it is above.
+// V is below 2^64, rounded once it is above. Once the last place is 32 or more, a
+// digit (below half of it) changes nothing, then or after: the digits left are not
+// read, and only their multiplications are made, one after another with nothing
+// else between. The exponent only grows, so one look at the range at the end sees
+// what a look after every step would.
 TWholeNumberOutcome AccumulateDigits(const TNumberTextParts& parts, TBinary& result) {
     std::uint64_t whole = 0;
     std::optional<TBinary> value;
-    for (const std::string_view run : {parts.Whole, parts.Fraction}) {
-        for (const char c : run) {
-            const auto digit = static_cast<std::uint64_t>(c - '0');
-            if (!value) {
-                if (FitsAnotherDigit(whole, digit)) {
-                    whole = whole * 10 + digit;
-                    continue;
-                }
-                value = BinaryOf(whole);
+    std::size_t left = parts.Whole.size() + parts.Fraction.size();
+    [&] {
+        for (const std::string_view run : {parts.Whole, parts.Fraction}) {
+            const char* at = run.data();
+            const char* const end = at + run.size();
+            // Eight at a time while the whole number surely fits: below 10^11, times
+            // 10^8, plus eight digits, is below 10^19. The scan found them all digits.
+            for (std::uint64_t word, values; !value && end - at >= 8 && whole < 100000000000; at += 8) {
+                std::memcpy(&word, at, 8);
+                EightDigits(word, values);
+                whole = whole * 100000000 + EightDigitsValue(values);
+                left -= 8;
             }
-            *value = Multiply(*value, Ten);
-            // A digit below half the last place changes nothing; V is 2^64 or more here.
-            if (const std::int64_t spacing = value->Exponent - 63; spacing <= 4) {
+            for (; at != end; ++at) {
+                const auto digit = static_cast<std::uint64_t>(*at - '0');
+                --left;
+                if (!value) {
+                    if (FitsAnotherDigit(whole, digit)) {
+                        whole = whole * 10 + digit;
+                        continue;
+                    }
+                    value = BinaryOf(whole);
+                }
+                *value = Multiply(*value, Ten);
+                const std::int64_t spacing = value->Exponent - 63;  // V is 2^64 or more here
+                if (spacing > 4) return;
                 const TRounded64 sum =
                     RoundTo64Bits((static_cast<unsigned __int128>(value->Significand) << spacing) + digit);
                 *value = {sum.Significand, sum.Scale + 63};
             }
-            if (!InNormalRange(*value)) return TWholeNumberOutcome::Overflow;
         }
-    }
+    }();
     // More digits than fit 64 bits may still be all zeros.
     if (!value && whole == 0) return TWholeNumberOutcome::Zero;
-    result = value ? *value : BinaryOf(whole);
+    TBinary accumulated = value ? *value : BinaryOf(whole);
+    for (; left > 0; --left) accumulated = Multiply(accumulated, Ten);
+    if (!InNormalRange(accumulated)) return TWholeNumberOutcome::Overflow;
+    result = accumulated;
     return TWholeNumberOutcome::Value;
 }
 
