@@ -1,5 +1,7 @@
 #!/bin/bash
-# sales.exe under Wine from its launch to its window shown, against a bare Win32 window
+# sales.exe under Wine from its launch to its window shown and to its first painted
+# frame (the pixels it shows when settled, captured from a run of its own first, a
+# blinking caret aside), against a bare Win32 window
 # of its size with one label (bench/startup/bare_window_win32.cpp) and against the same
 # with sales.exe's manifest and one button (the visual style's common controls), in
 # turns, the order turning every round, in a display of their own with openbox and one
@@ -62,6 +64,47 @@ dlls_before_shown() {
     wait "$pid" 2>/dev/null || true
 }
 
+# Whether the window shows the frame of the file, but for a few pixels: a caret that
+# blinks in a field with the focus is some 20.
+frame_is_nearly() {
+    local differing
+    import -window "$1" "$work/now.png" 2>/dev/null || return 1
+    differing=$(compare -metric AE "$work/now.png" "$2" null: 2>&1) || true
+    [[ "$differing" =~ ^[0-9]+$ ]] && ((differing <= 64))
+}
+
+# Captures the settled frame of BINARY's window TITLE into $work/TITLE.png: two
+# captures nearly alike, a moment apart.
+settled_frame() {
+    local binary=$1 title=$2 pid window
+    "$wine" "$binary" >>"$work/wine.log" 2>&1 &
+    pid=$!
+    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ]; do
+        has_ended "$pid" && { echo "FAIL: $binary ended before its window showed" >&2; exit 1; }
+        sleep 0.01
+    done
+    sleep 0.5
+    import -window "$window" "$work/$title.png"
+    until sleep 0.3 && frame_is_nearly "$window" "$work/$title.png"; do import -window "$window" "$work/$title.png"; done
+    end_own -KILL "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+# Microseconds from the launch to the window showing its settled frame.
+painted_after() {
+    local binary=$1 title=$2 started pid window
+    started=$(date +%s%N)
+    "$wine" "$binary" >>"$work/wine.log" 2>&1 &
+    pid=$!
+    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ] &&
+        frame_is_nearly "$window" "$work/$title.png"; do
+        has_ended "$pid" && { echo "FAIL: $binary ended before its frame" >&2; exit 1; }
+    done
+    echo $((($(date +%s%N) - started) / 1000))
+    end_own -KILL "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
 # A first start of each, not counted: Wine's own first loads.
 shown_after "$program" "К-07" >/dev/null
 shown_after "$bare" "Bare" >/dev/null
@@ -81,9 +124,24 @@ for ((round = 1; round <= rounds; round++)); do
     styled_ratios+=("$(LC_ALL=C awk -v a="$ours" -v b="$styled_peer" 'BEGIN {printf "%.4f", a / b}')")
     echo "round $round: sales.exe $((ours / 1000)) ms, bare window $((peer / 1000)) ms, styled bare window $((styled_peer / 1000)) ms"
 done
+settled_frame "$program" "К-07"
+settled_frame "$styled" "Styled"
+painted_ratios=()
+for ((round = 1; round <= rounds; round++)); do
+    if ((round % 2)); then
+        ours=$(painted_after "$program" "К-07")
+        styled_peer=$(painted_after "$styled" "Styled")
+    else
+        styled_peer=$(painted_after "$styled" "Styled")
+        ours=$(painted_after "$program" "К-07")
+    fi
+    painted_ratios+=("$(LC_ALL=C awk -v a="$ours" -v b="$styled_peer" 'BEGIN {printf "%.4f", a / b}')")
+    echo "round $round, to the first painted frame: sales.exe $((ours / 1000)) ms, styled bare window $((styled_peer / 1000)) ms"
+done
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 echo "launch to the window shown, sales.exe / bare window: median of $rounds rounds $(median "${ratios[@]}")x"
 echo "launch to the window shown, sales.exe / styled bare window: median of $rounds rounds $(median "${styled_ratios[@]}")x"
+echo "launch to the first painted frame, sales.exe / styled bare window: median of $rounds rounds $(median "${painted_ratios[@]}")x"
 echo "DLLs loaded before the window shows: sales.exe $(dlls_before_shown "$program" "К-07"), bare window $(dlls_before_shown "$bare" "Bare"), styled bare window $(dlls_before_shown "$styled" "Styled")"
 echo "sales.exe's: $(cat "$work/К-07.dlls")"
 echo "the bare window's: $(cat "$work/Bare.dlls")"
