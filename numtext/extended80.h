@@ -107,11 +107,14 @@ inline bool InNormalRange(const TBinary& value) {
 }
 
 // The Extended80 of a value in the normal range, with the sign given, written as its
-// ten bytes: no x87 load or store on the way.
+// ten bytes: no x87 load or store on the way, and no copy of them on the stack, which
+// would give the caller a stack canary to set and check.
 inline void StoreExtended(const TBinary& value, bool negative, Extended80& target) {
-    const TExtendedBits bits{value.Significand,
-                             static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (value.Exponent + ExtendedExponentBias))};
-    std::memcpy(&target, &bits, 10);
+    const auto signAndExponent =
+        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (value.Exponent + ExtendedExponentBias));
+    auto* const bytes = reinterpret_cast<unsigned char*>(&target);
+    std::memcpy(bytes, &value.Significand, 8);
+    std::memcpy(bytes + 8, &signAndExponent, 2);
 }
 
 constexpr int BitLength(unsigned __int128 value) {
