@@ -40,9 +40,11 @@ void TApplicationWindow::ShowMainWindow(HWND main, int request) const {
         ShowWindow(Window, SW_SHOWMINNOACTIVE);
         return;
     }
-    ShowWindow(Window, SW_SHOWNOACTIVATE);
+    // The window the user waits for first, painted; then its entry, whose showing
+    // (a window of its own for the system to map) would otherwise come before it.
     ShowWindow(main, request == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     UpdateWindow(main);
+    ShowWindow(Window, SW_SHOWNOACTIVATE);
 }
 
 LRESULT CALLBACK TApplicationWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
