@@ -27,6 +27,8 @@ export LC_ALL=uk_UA.UTF-8 QT_QPA_PLATFORM=xcb
 
 # shellcheck source=settled_frame.sh
 source "$here/settled_frame.sh"
+# shellcheck source=in_turns.sh
+source "$here/in_turns.sh"
 
 # One start: microseconds to the settled frame, and peak resident memory in KiB.
 measure() {
@@ -50,17 +52,8 @@ measure() {
 
 reference "$program" "К-07"
 reference "$bare" "Bare"
-: >"$work/ratios"
-for ((round = 1; round <= rounds; round++)); do
-    if ((round % 2)); then
-        ours=$(measure "$program" "К-07")
-        peer=$(measure "$bare" "Bare")
-    else
-        peer=$(measure "$bare" "Bare")
-        ours=$(measure "$program" "К-07")
-    fi
-    echo "$ours $peer" | LC_ALL=C awk '{printf "%.4f %.4f %d %d %d %d\n", $1 / $3, $2 / $4, $1, $3, $2, $4}' >>"$work/ratios"
-done
+in_turns "$rounds" measure "$program" "К-07" "$bare" "Bare" >"$work/rounds"
+LC_ALL=C awk '{printf "%.4f %.4f %d %d %d %d\n", $1 / $3, $2 / $4, $1, $3, $2, $4}' "$work/rounds" >"$work/ratios"
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 time_ratio=$(cut -d' ' -f1 "$work/ratios" | median)
 memory_ratio=$(cut -d' ' -f2 "$work/ratios" | median)

@@ -23,6 +23,8 @@ if [ -z "${WINDOWS_STARTUP_IN_DISPLAY:-}" ]; then
 fi
 # shellcheck source=../../tests/e2e/waits.sh
 source "$here/../../tests/e2e/waits.sh"
+# shellcheck source=in_turns.sh
+source "$here/in_turns.sh"
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
@@ -35,33 +37,11 @@ start_openbox
 work=$XDG_RUNTIME_DIR/windows-startup
 mkdir -p "$work"
 
-# Microseconds from the launch to the window shown; the process is then ended.
-shown_after() {
-    local binary=$1 title=$2 started pid window
-    started=$(date +%s%N)
-    "$wine" "$binary" >>"$work/wine.log" 2>&1 &
+# Starts BINARY under Wine, its output into LOG (the shared log unless given); its pid
+# in $pid.
+launch() {
+    "$wine" "$1" >>"${2:-$work/wine.log}" 2>&1 &
     pid=$!
-    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ]; do
-        has_ended "$pid" && { echo "FAIL: $binary ended before its window showed" >&2; exit 1; }
-        sleep 0.002
-    done
-    echo $((($(date +%s%N) - started) / 1000))
-    end_own -KILL "$pid"
-    wait "$pid" 2>/dev/null || true
-}
-
-# The DLLs loaded until the window shows.
-dlls_before_shown() {
-    local binary=$1 title=$2 pid window
-    WINEDEBUG=+loaddll "$wine" "$binary" >"$work/loaddll.log" 2>&1 &
-    pid=$!
-    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ]; do
-        sleep 0.002
-    done
-    grep -c "Loaded " "$work/loaddll.log" || true
-    grep -o 'Loaded L"[^"]*"' "$work/loaddll.log" | sed 's/.*\\//; s/"$//' | sort | tr '\n' ' ' >"$work/$title.dlls"
-    end_own -KILL "$pid"
-    wait "$pid" 2>/dev/null || true
 }
 
 # Whether the window shows the frame of the file, but for a few pixels: a caret that
@@ -73,71 +53,76 @@ frame_is_nearly() {
     [[ "$differing" =~ ^[0-9]+$ ]] && ((differing <= 64))
 }
 
-# Captures the settled frame of BINARY's window TITLE into $work/TITLE.png: two
-# captures nearly alike, a moment apart.
-settled_frame() {
-    local binary=$1 title=$2 pid window
-    "$wine" "$binary" >>"$work/wine.log" 2>&1 &
-    pid=$!
-    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ]; do
-        has_ended "$pid" && { echo "FAIL: $binary ended before its window showed" >&2; exit 1; }
-        sleep 0.01
+# The launched program's window TITLE once shown, and showing the frame of FRAME when
+# one is given; fails if the program ends first.
+window_when() {
+    local title=$1 frame=${2:-} window
+    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ] &&
+        { [ -z "$frame" ] || frame_is_nearly "$window" "$frame"; }; do
+        has_ended "$pid" && { echo "FAIL: $title ended before its window showed" >&2; return 1; }
+        sleep 0.002
     done
-    sleep 0.5
-    import -window "$window" "$work/$title.png"
-    until sleep 0.3 && frame_is_nearly "$window" "$work/$title.png"; do import -window "$window" "$work/$title.png"; done
+    echo "$window"
+}
+
+stop_launched() {
     end_own -KILL "$pid"
     wait "$pid" 2>/dev/null || true
 }
 
-# Microseconds from the launch to the window showing its settled frame.
-painted_after() {
-    local binary=$1 title=$2 started pid window
+# Microseconds from the launch of BINARY to its window TITLE shown, or showing the frame
+# of FRAME; the process is then ended.
+time_to() {
+    local binary=$1 title=$2 frame=${3:-} started
     started=$(date +%s%N)
-    "$wine" "$binary" >>"$work/wine.log" 2>&1 &
-    pid=$!
-    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$window" ] &&
-        frame_is_nearly "$window" "$work/$title.png"; do
-        has_ended "$pid" && { echo "FAIL: $binary ended before its frame" >&2; exit 1; }
-    done
+    launch "$binary"
+    window_when "$title" "$frame" >/dev/null || exit 1
     echo $((($(date +%s%N) - started) / 1000))
-    end_own -KILL "$pid"
-    wait "$pid" 2>/dev/null || true
+    stop_launched
+}
+shown_after() { time_to "$1" "$2"; }
+painted_after() { time_to "$1" "$2" "$work/$2.png"; }
+
+# The DLLs loaded until the window shows.
+dlls_before_shown() {
+    : >"$work/loaddll.log"
+    WINEDEBUG=+loaddll launch "$1" "$work/loaddll.log"
+    window_when "$2" >/dev/null || exit 1
+    grep -c "Loaded " "$work/loaddll.log" || true
+    grep -o 'Loaded L"[^"]*"' "$work/loaddll.log" | sed 's/.*\\//; s/"$//' | sort | tr '\n' ' ' >"$work/$2.dlls"
+    stop_launched
+}
+
+# Captures the settled frame of BINARY's window TITLE into $work/TITLE.png: two
+# captures nearly alike, a moment apart.
+settled_frame() {
+    local binary=$1 title=$2 window
+    launch "$binary"
+    window=$(window_when "$title") || exit 1
+    sleep 0.5
+    import -window "$window" "$work/$title.png"
+    until sleep 0.3 && frame_is_nearly "$window" "$work/$title.png"; do import -window "$window" "$work/$title.png"; done
+    stop_launched
 }
 
 # A first start of each, not counted: Wine's own first loads.
 shown_after "$program" "К-07" >/dev/null
 shown_after "$bare" "Bare" >/dev/null
 shown_after "$styled" "Styled" >/dev/null
-ratios=() styled_ratios=()
-for ((round = 1; round <= rounds; round++)); do
-    if ((round % 2)); then
-        ours=$(shown_after "$program" "К-07")
-        peer=$(shown_after "$bare" "Bare")
-        styled_peer=$(shown_after "$styled" "Styled")
-    else
-        styled_peer=$(shown_after "$styled" "Styled")
-        peer=$(shown_after "$bare" "Bare")
-        ours=$(shown_after "$program" "К-07")
-    fi
+ratios=() styled_ratios=() painted_ratios=()
+in_turns "$rounds" shown_after "$program" "К-07" "$bare" "Bare" "$styled" "Styled" >"$work/shown"
+while read -r ours peer styled_peer; do
     ratios+=("$(LC_ALL=C awk -v a="$ours" -v b="$peer" 'BEGIN {printf "%.4f", a / b}')")
     styled_ratios+=("$(LC_ALL=C awk -v a="$ours" -v b="$styled_peer" 'BEGIN {printf "%.4f", a / b}')")
-    echo "round $round: sales.exe $((ours / 1000)) ms, bare window $((peer / 1000)) ms, styled bare window $((styled_peer / 1000)) ms"
-done
+    echo "to the window shown: sales.exe $((ours / 1000)) ms, bare window $((peer / 1000)) ms, styled bare window $((styled_peer / 1000)) ms"
+done <"$work/shown"
 settled_frame "$program" "К-07"
 settled_frame "$styled" "Styled"
-painted_ratios=()
-for ((round = 1; round <= rounds; round++)); do
-    if ((round % 2)); then
-        ours=$(painted_after "$program" "К-07")
-        styled_peer=$(painted_after "$styled" "Styled")
-    else
-        styled_peer=$(painted_after "$styled" "Styled")
-        ours=$(painted_after "$program" "К-07")
-    fi
+in_turns "$rounds" painted_after "$program" "К-07" "$styled" "Styled" >"$work/painted"
+while read -r ours styled_peer; do
     painted_ratios+=("$(LC_ALL=C awk -v a="$ours" -v b="$styled_peer" 'BEGIN {printf "%.4f", a / b}')")
-    echo "round $round, to the first painted frame: sales.exe $((ours / 1000)) ms, styled bare window $((styled_peer / 1000)) ms"
-done
+    echo "to the first painted frame: sales.exe $((ours / 1000)) ms, styled bare window $((styled_peer / 1000)) ms"
+done <"$work/painted"
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 echo "launch to the window shown, sales.exe / bare window: median of $rounds rounds $(median "${ratios[@]}")x"
 echo "launch to the window shown, sales.exe / styled bare window: median of $rounds rounds $(median "${styled_ratios[@]}")x"
