@@ -38,7 +38,8 @@ struct TNumberTextParts {
 inline constexpr std::size_t AlwaysFitting = 19;
 
 // Eight digits' values, the first in the low byte, as one number: the bytes of "12345678"
-// less '0' each -> 12345678 (three multiplications, as fast_float does it).
+// less '0' each -> 12345678, and of "00012345" -> 12345 (three multiplications, as
+// fast_float does it).
 inline std::uint64_t EightDigitsValue(std::uint64_t values) {
     values = values * 10 + (values >> 8);
     return (((values & 0x000000FF000000FF) * 0x000F424000000064) +
@@ -46,20 +47,36 @@ inline std::uint64_t EightDigitsValue(std::uint64_t values) {
            32;
 }
 
-// Whether all eight bytes of the word are digits, their values then in `values`.
-inline bool EightDigits(std::uint64_t word, std::uint64_t& values) {
+// The bytes of the word that are not digits, each as its top bit; their values (a
+// digit's byte less '0') in `values`.
+inline std::uint64_t NotDigits(std::uint64_t word, std::uint64_t& values) {
     values = word ^ 0x3030303030303030;  // a digit's byte gives 0..9, and no other byte's does
-    return ((((values & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676) | values) & 0x8080808080808080) == 0;
+    return (((values & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676) | values) & 0x8080808080808080;
 }
 
+// Whether all eight bytes of the word are digits, their values then in `values`.
+inline bool EightDigits(std::uint64_t word, std::uint64_t& values) { return NotDigits(word, values) == 0; }
+
+inline constexpr std::uint64_t PowersOfTenBelow9[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
 // The digits from `at` on, gathered into `digits` while they are at most 19 in all;
-// eight at a time while eight bytes of the text are left and are all digits.
+// eight at a time while eight bytes of the text are left, and where a run ends among
+// them, its last digits from the same word: no loop whose end is a guess.
 inline const char* TakeDigits(const char* at, const char* end, std::uint64_t& digits) {
     std::uint64_t gathered = digits;
-    for (std::uint64_t word, values; end - at >= 8; at += 8) {
+    for (std::uint64_t word, values; end - at >= 8;) {
         std::memcpy(&word, at, 8);
-        if (!EightDigits(word, values)) break;
-        gathered = gathered * 100000000 + EightDigitsValue(values);  // wraps as below
+        const std::uint64_t notDigits = NotDigits(word, values);
+        if (notDigits == 0) {
+            gathered = gathered * 100000000 + EightDigitsValue(values);  // wraps as below
+            at += 8;
+            continue;
+        }
+        const auto run = static_cast<std::size_t>(__builtin_ctzll(notDigits) / 8);  // 0..7
+        // The run's digits moved to the top, zeros before them; none gives zero.
+        const std::uint64_t leading = run == 0 ? 0 : values << (8 * (8 - run));
+        digits = gathered * PowersOfTenBelow9[run] + EightDigitsValue(leading);
+        return at + run;
     }
     for (; at != end; ++at) {
         const auto digit = static_cast<unsigned char>(*at - '0');
