@@ -49,12 +49,14 @@ struct TEighteenDigits {
 // values have E0 = floor(e * log10 2) + 1 digits or one more, for e from -64 to 95:
 // a significand at or above it has E0 + 1 (up to the rounding the loop settles).
 // In [8, 16), 10 is 1.25 x 2^3: OneDecadeUpFrom[3 - FirstTabledBinade] is 0xA000000000000000.
+// log10 2 in units of 2^-32: e * it >> 32 is floor(e * log10 2) for every binade.
+inline constexpr std::int64_t Log10Of2Times2To32 = 1292913986;
+
 inline constexpr int FirstTabledBinade = -64;
 inline constexpr std::array<std::uint64_t, 160> OneDecadeUpFrom = [] {
     std::array<std::uint64_t, 160> thresholds{};
     for (int at = 0; at < 160; ++at) {
         const int e = FirstTabledBinade + at;
-        constexpr std::int64_t Log10Of2Times2To32 = 1292913986;
         const int decade = static_cast<int>((e * Log10Of2Times2To32) >> 32) + 1;
         // 10^decade / 2^e * 2^63, rounded up; above 64 bits, never reached in this binade.
         unsigned __int128 ratio;
@@ -82,7 +84,6 @@ inline constexpr std::array<std::uint64_t, 160> OneDecadeUpFrom = [] {
 inline int EstimatedExponent(const TExtendedFields& fields) {
     const int leadingZeros = __builtin_clzll(fields.Significand);
     const std::int64_t binaryExponent = std::max(fields.ExponentField, 1) - ExtendedExponentBias - leadingZeros;
-    constexpr std::int64_t Log10Of2Times2To32 = 1292913986;
     const int estimate = static_cast<int>((binaryExponent * Log10Of2Times2To32) >> 32) + 1;
     const std::uint64_t at = static_cast<std::uint64_t>(binaryExponent - FirstTabledBinade);
     if (at >= OneDecadeUpFrom.size()) return estimate;

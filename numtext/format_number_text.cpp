@@ -40,8 +40,8 @@ namespace {
     return {};
 }
 
-std::string_view Format(const TExtendedFields& fields, NumberTextStyle style, int precision,
-                                     int decimals, const TRegionalSettings& settings, TNumberTextBuffer& buffer) {
+std::string_view Format(const TExtendedFields& fields, NumberTextStyle style, int precision, int decimals,
+                        const TRegionalSettings& settings, TNumberTextBuffer& buffer) {
     precision = std::clamp(precision, 2, MaximumDigits);
     decimals = std::clamp(decimals, 0, MaximumDigits);
     if (const std::string_view noNumber = TextOfNoNumber(fields); !noNumber.empty()) return noNumber;

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "numtext/extended80.h"
+
 inline constexpr int ExponentStop = 500;
 
 // Below this the scaled value is zero.
@@ -57,8 +59,6 @@ inline std::uint64_t NotDigits(std::uint64_t word, std::uint64_t& values) {
 // Whether all eight bytes of the word are digits, their values then in `values`.
 inline bool EightDigits(std::uint64_t word, std::uint64_t& values) { return NotDigits(word, values) == 0; }
 
-inline constexpr std::uint64_t PowersOfTenBelow9[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
 // The digits from `at` on, gathered into `digits` while they are at most 19 in all;
 // eight at a time while eight bytes of the text are left, and where a run ends among
 // them, its last digits from the same word: no loop whose end is a guess.
@@ -75,7 +75,7 @@ inline const char* TakeDigits(const char* at, const char* end, std::uint64_t& di
         const auto run = static_cast<std::size_t>(__builtin_ctzll(notDigits) / 8);  // 0..7
         // The run's digits moved to the top, zeros before them; none gives zero.
         const std::uint64_t leading = run == 0 ? 0 : values << (8 * (8 - run));
-        digits = gathered * PowersOfTenBelow9[run] + EightDigitsValue(leading);
+        digits = gathered * WholePowerOfTen(static_cast<int>(run)) + EightDigitsValue(leading);
         return at + run;
     }
     for (; at != end; ++at) {

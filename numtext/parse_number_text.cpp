@@ -21,7 +21,9 @@ const TBinary Ten = BinaryOf(10);
 // digit (below half of it) changes nothing, then or after: the digits left are not
 // read, and only their multiplications are made, one after another with nothing
 // else between. The exponent only grows, so one look at the range at the end sees
-// what a look after every step would.
+// what a look after every step would; and as V is at least 1, more than 4933 of them
+// surely leave it (10^4933 is above the largest Extended80), so a text of a million
+// digits is refused at once, not after a million steps.
 TWholeNumberOutcome AccumulateDigits(const TNumberTextParts& parts, TBinary& result) {
     std::uint64_t whole = 0;
     std::optional<TBinary> value;
@@ -60,6 +62,7 @@ TWholeNumberOutcome AccumulateDigits(const TNumberTextParts& parts, TBinary& res
     // More digits than fit 64 bits may still be all zeros.
     if (!value && whole == 0) return TWholeNumberOutcome::Zero;
     TBinary accumulated = value ? *value : BinaryOf(whole);
+    if (left > 4933) return TWholeNumberOutcome::Overflow;
     for (; left > 0; --left) accumulated = Multiply(accumulated, Ten);
     if (!InNormalRange(accumulated)) return TWholeNumberOutcome::Overflow;
     result = accumulated;

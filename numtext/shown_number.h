@@ -55,6 +55,13 @@ struct TShownNumber {
     bool Negative = false;
 };
 
+// The first `18 - dropped` of the 18 digits, rounded half away from zero by one sum and
+// one division (below 1.5 x 10^18, no overflow); 1 <= dropped <= 18.
+//   KeptDigits(123456780000000000, 12) -> 123457
+inline std::uint64_t KeptDigits(std::uint64_t all, int dropped) {
+    return DividedByPowerOfTen(all + 5 * WholePowerOfTen(dropped - 1), dropped);
+}
+
 inline TShownNumber ShownNumberOf(const TEighteenDigits& all, int precision, int decimals) {
     TShownNumber number;
     if (all.Number == 0) return number;
@@ -65,11 +72,7 @@ inline TShownNumber ShownNumberOf(const TEighteenDigits& all, int precision, int
     number.Count = MaximumDigits;
     number.Exponent = all.Exponent;
     if (shown < MaximumDigits) {
-        const int dropped = MaximumDigits - shown;
-        const std::uint64_t quotient = DividedByPowerOfTen(all.Number, dropped);
-        const std::uint64_t rest = all.Number - quotient * WholePowerOfTen(dropped);
-        const bool roundUp = rest >= 5 * WholePowerOfTen(dropped - 1);
-        number.Kept = quotient + (roundUp ? 1 : 0);
+        number.Kept = KeptDigits(all.Number, MaximumDigits - shown);
         number.Count = shown;
         if (number.Kept == 0) return {};
         // A carry past the first digit, n = 0 with a first digit of 5 or more included.
@@ -97,11 +100,7 @@ inline std::optional<std::uint64_t> ShownUnitsOf(const TEighteenDigits& all, int
     if (wanted > 19) return std::nullopt;
     const int shown = std::min(wanted, precision);
     std::uint64_t kept = all.Number;
-    if (shown < MaximumDigits) {
-        // Half away from zero as one sum and one division: below 1.5 x 10^18, no overflow.
-        const int dropped = MaximumDigits - shown;
-        kept = DividedByPowerOfTen(all.Number + 5 * WholePowerOfTen(dropped - 1), dropped);
-    }
+    if (shown < MaximumDigits) kept = KeptDigits(all.Number, MaximumDigits - shown);
     // A carry past the first digit moves the whole part a decade up.
     const int exponent = all.Exponent + static_cast<int>(kept == WholePowerOfTen(shown));
     if (exponent > precision) return std::nullopt;

@@ -181,6 +181,7 @@ TEST(WholeNumberPaths, TheHeadersExamplesHold) {
     EXPECT_EQ(ShownUnitsOf(digits, 3, 2), std::nullopt);
     EXPECT_EQ(FormatNumberText(1234.5678L, NumberTextStyle::Number, 3, 2, comma), "1,23E03");
     EXPECT_EQ(ShownUnitsOf({999999500000000000, 6, false}, 6, 0), std::nullopt);
+    EXPECT_EQ(KeptDigits(123456780000000000, 12), 123457u);
     std::array<char, 16> room{};
     for (const auto& [whole, text] : {std::pair{1234u, "1 234"}, {7u, "7"}, {999999u, "999 999"}, {1000u, "1 000"}}) {
         TTextWriter writer(room.data());
