@@ -43,10 +43,8 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
-// Written in place into room for the longest result (a unit per byte), in bulk: a
-// refused paste of 10^6 ASCII characters is one pass of plain copies.
-std::u16string Utf16FromUtf8(std::string_view text) {
-    std::u16string out(text.size(), u'\0');
+// In bulk: a refused paste of 10^6 ASCII characters is one pass of plain copies.
+std::size_t WriteUtf16FromUtf8(std::string_view text, char16_t* out) {
     std::size_t written = 0;
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
@@ -63,7 +61,12 @@ std::u16string Utf16FromUtf8(std::string_view text) {
             out[written++] = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
         }
     }
-    out.resize(written);
+    return written;
+}
+
+std::u16string Utf16FromUtf8(std::string_view text) {
+    std::u16string out(text.size(), u'\0');
+    out.resize(WriteUtf16FromUtf8(text, out.data()));
     return out;
 }
 

@@ -6,8 +6,13 @@
 //   Utf8FromUtf16(u"a\xD800") -> "a\xEF\xBF\xBD"
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 std::u16string Utf16FromUtf8(std::string_view text);
+// The same written into `room` of text.size() units (a unit a byte is the most it
+// takes), for a string of a window's own; gives the units written.
+//   WriteUtf16FromUtf8("Ціна", room) -> 4, room starting u"Ціна"
+std::size_t WriteUtf16FromUtf8(std::string_view text, char16_t* room);
 std::string Utf8FromUtf16(std::u16string_view text);

@@ -72,12 +72,22 @@ box_copied_the_whole_price() {
         [ "$(tr -cd 1 <"$work/copied" | wc -c)" -ge 1000000 ]
 }
 
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app/status"; }
+peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$app/status"; }
 start_within 300000
+idle_kb=$(resident_kb)
 enter_a_good_then_paste_the_digits
 wait_until ended_or_box || fail "within 300000 kB: no error box after the paste"
 has_ended "$app" && fail "within 300000 kB: the program ended: $(cat "$work/stderr")"
 box=$(error_box)
 wait_until is_active "$box" || fail "the error box did not become active"
+# The peak of the paste entered, with its box up, against the idle window, before the
+# box's Ctrl+C puts a copy of its text on the clipboard: 45 bytes a character
+# measured (74 while Qt's paint of the field laid its text out again), checked at 48.
+peak_bytes_a_character=$((($(peak_kb) - idle_kb) * 1024 / 1000000))
+echo "resident peak of the 10^6 paste entered, its box up: $peak_bytes_a_character bytes a character above the idle $idle_kb kB"
+[ "$peak_bytes_a_character" -le 48 ] ||
+    fail "the 10^6 paste entered peaked at $peak_bytes_a_character bytes a character above the idle window"
 xdotool key ctrl+c
 wait_until box_copied_the_whole_price || fail "the error box is not about the 10^6 digits pasted"
 xdotool key Return
@@ -90,7 +100,6 @@ wait_until logged || fail "the log pane holds \"$(xclip -selection clipboard -o 
 
 # Nine more pastes of the digits, alternating the two fields, each entered and answered:
 # the fields keep no growing record of them, and the program runs on.
-resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app/status"; }
 resident_after_round_2=
 for round in 2 3 4 5 6 7 8 9 10; do
     field=$([ $((round % 2)) -eq 0 ] && echo 224 82 || echo 227 55)
@@ -200,12 +209,14 @@ for refused in "300000 $work/ten-million price" "300000 $work/ten-million log" "
     app=
 done
 
-# A limit the program does not measure ahead: the data limit.
-small=${SALES_SMALL_LIMIT:-80000}
+# A limit the program does not measure ahead: the data limit, between the idle
+# window's data (35 MB) and what the paste entered takes (77 MB).
+small=${SALES_SMALL_LIMIT:-56000}
 start_within -d "$small"
 enter_a_good_then_paste_the_digits
-wait_until has_ended "$app" ||
-    fail "within $small kB of data: the program did not end$(error_box >/dev/null && echo ', an error box is open'): $(cat "$work/stderr")"
+wait_until ended_or_box || fail "within $small kB of data: the program neither ended nor showed a box"
+has_ended "$app" ||
+    fail "within $small kB of data: the paste fitted, the program shows an error box instead of ending: $(cat "$work/stderr")"
 status=0
 wait "$app" || status=$?
 app=

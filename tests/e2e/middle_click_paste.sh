@@ -78,8 +78,15 @@ wait_until field_is 1000002 1211 ||
     fail "after the middle click the field holds \"$(field_said)\"…, not \"12\" and the 10^6 digits"
 grown=$(($(peak_kb) - peak_before))
 echo "10^6 digits: the resident peak grew by $grown kB with a middle click, $pasted_grown kB with Ctrl+V"
-[ "$grown" -le $((pasted_grown + 6000)) ] ||
-    fail "the middle click grew the resident peak by $grown kB, Ctrl+V by $pasted_grown kB: not one edit"
+# The sanitizer's allocator holds freed blocks back (its quarantine): there the peak
+# also counts each copy of the field that the waits read, as many as they polled, so
+# the peaks are compared in the plain build only.
+if ldd "$program" | grep -q libasan; then
+    echo "the sanitizer build: the resident peaks not compared"
+else
+    [ "$grown" -le $((pasted_grown + 6000)) ] ||
+        fail "the middle click grew the resident peak by $grown kB, Ctrl+V by $pasted_grown kB: not one edit"
+fi
 
 xdotool key ctrl+z
 copy_the_field

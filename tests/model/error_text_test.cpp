@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "numtext/unicode_text.h"
 #include "ui/model/details_pieces.h"
 #include "ui/model/error_text.h"
 #include "ui/model/long_word_breaks.h"
@@ -38,8 +39,16 @@ TEST(ErrorBoxText, AFullStopIsAddedAfterACharacterAboveIt) {
         {"a single full stop", ".", "."},
         {"a NUL inside", std::string("'1\0" "2'", 5), std::string("'1\0" "2'", 5)},
         {"a NUL last", std::string("a\0", 2), std::string("a\0", 2)},
+        {"a character cut short", "a\xE2\x82", "a\xE2\x82."},
     };
-    for (const TTextCase& row : cases) EXPECT_EQ(ErrorBoxText(row.Message), row.Shown) << row.Name;
+    for (const TTextCase& row : cases) {
+        EXPECT_EQ(ErrorBoxText(row.Message), row.Shown) << row.Name;
+        // Written straight into a window's string: the same units, within the room asked.
+        std::u16string room(ErrorBoxRoom(row.Message) + 1, u'#');
+        const std::size_t written = WriteErrorBoxText(row.Message, room.data());
+        EXPECT_EQ(room.substr(0, written), Utf16FromUtf8(row.Shown)) << row.Name;
+        EXPECT_EQ(room.back(), u'#') << row.Name << ": written past the room";
+    }
 }
 
 std::u16string Repeated(std::size_t count, char16_t unit) { return std::u16string(count, unit); }

@@ -7,14 +7,23 @@ namespace {
 
 constexpr std::size_t ShortenedHead = 1000, ShortenedTail = 999;
 
-}  // namespace
-
-std::string ErrorBoxText(const std::string& message) {
-    if (message.empty()) return message;
+bool TakesFullStop(const std::string& message) {
+    if (message.empty()) return false;
     // A character is at most four bytes; decoded, the last unit tells (a low surrogate is above '.').
     const std::size_t tail = message.size() < 4 ? 0 : message.size() - 4;
-    const std::u16string lastCharacters = Utf16FromUtf8(std::string_view(message).substr(tail));
-    return lastCharacters.back() > u'.' ? message + '.' : message;
+    return Utf16FromUtf8(std::string_view(message).substr(tail)).back() > u'.';
+}
+
+}  // namespace
+
+std::string ErrorBoxText(const std::string& message) { return TakesFullStop(message) ? message + '.' : message; }
+
+std::size_t ErrorBoxRoom(const std::string& message) { return message.size() + 1; }
+
+std::size_t WriteErrorBoxText(const std::string& message, char16_t* room) {
+    std::size_t written = WriteUtf16FromUtf8(message, room);
+    if (TakesFullStop(message)) room[written++] = u'.';
+    return written;
 }
 
 std::u16string ShownErrorText(std::u16string_view whole) {
@@ -30,7 +39,8 @@ std::u16string ShownErrorText(std::u16string_view whole) {
 }
 
 TErrorBoxWords ErrorBoxWords(const std::string& message) {
-    TErrorBoxWords words{Utf16FromUtf8(ErrorBoxText(message)), {}};
+    TErrorBoxWords words{std::u16string(ErrorBoxRoom(message), u'\0'), {}};
+    words.Whole.resize(WriteErrorBoxText(message, words.Whole.data()));
     words.Shown = ShownErrorText(words.Whole);
     return words;
 }

@@ -34,3 +34,10 @@ struct TErrorBoxWords {
     std::u16string Shown;
 };
 TErrorBoxWords ErrorBoxWords(const std::string& message);
+
+// The whole text written straight into a window's own string, for a message too
+// long to hold twice: room for ErrorBoxRoom(message) units, of which
+// WriteErrorBoxText fills as many as it gives.
+//   WriteErrorBoxText("Floating point overflow", room) -> 24, u"Floating point overflow."
+std::size_t ErrorBoxRoom(const std::string& message);
+std::size_t WriteErrorBoxText(const std::string& message, char16_t* room);

@@ -97,15 +97,17 @@ private:
 void ShowErrorBox(const std::string& message) {
     ResetFloatingPointEnvironment();
     QWidget* owner = QApplication::activeWindow();
-    TErrorBoxWords words = ErrorBoxWords(message);
     static const bool accessible = [] {
         QAccessible::installFactory(AccessibleErrorMessageView);
         return true;
     }();
     (void)accessible;
-    QString whole = QString::fromStdU16String(words.Whole);
-    std::u16string().swap(words.Whole);  // the box keeps the one copy
-    TErrorBox box(std::move(whole), QString::fromStdU16String(words.Shown), owner);
+    // The box keeps the one copy of the whole text, decoded straight into it.
+    QString whole(static_cast<qsizetype>(ErrorBoxRoom(message)), Qt::Uninitialized);
+    whole.truncate(static_cast<qsizetype>(WriteErrorBoxText(message, reinterpret_cast<char16_t*>(whole.data()))));
+    const QString shown = QString::fromStdU16String(
+        ShownErrorText(std::u16string_view(QStringView(whole).utf16(), static_cast<std::size_t>(whole.size()))));
+    TErrorBox box(std::move(whole), shown, owner);
     box.exec();
     // Not every window system hands the activation back when the box closes;
     // the owner's activation then puts the focus back by the window's rules.

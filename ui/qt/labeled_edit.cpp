@@ -22,6 +22,7 @@
 #include "ui/qt/action_event.h"
 #include "ui/qt/address_space.h"
 #include "ui/qt/context_menu_key.h"
+#include "ui/qt/line_edit_paint.h"
 #include "ui/qt/visible_frame.h"
 #include "ui/qt/window_fonts.h"
 
@@ -141,10 +142,10 @@ void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
 void TLabeledEdit::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        const QString selection = clipboard->text(QClipboard::Selection);
+        QString selection = clipboard->text(QClipboard::Selection);
         if (selection.size() > LargeEdit) {
             deselect();
-            EditAsOneStep(selection);
+            EditAsOneStep(std::move(selection));
             return;
         }
     }
@@ -178,7 +179,7 @@ void TLabeledEdit::SetTextEndingUndo(const QString& text) {
     setText(text);
 }
 
-bool TLabeledEdit::EditAsOneStep(const QString& inserted) {
+bool TLabeledEdit::EditAsOneStep(QString inserted) {
     const int removed = hasSelectedText() ? selectionLength() : 0;
     if (removed + inserted.size() <= LargeEdit) return false;
     const auto units = static_cast<std::size_t>(text().size() - removed + inserted.size());
@@ -186,7 +187,10 @@ bool TLabeledEdit::EditAsOneStep(const QString& inserted) {
     if (!RunAsEvent(*this, [units] { EnsureRoomForText(units, BytesPerCharacter, AddressSpaceLeft()); })) return true;
     const TFieldState before = State();
     LargeEdits.Edited(before);
-    Show(Replaced(before, inserted));
+    const TFieldState after = Replaced(before, inserted);
+    // Gone before Qt lays the new text out: 2 bytes a character less at the peak.
+    inserted = QString();
+    Show(after);
     emit textEdited(text());
     return true;
 }
@@ -248,7 +252,9 @@ void TLabeledEdit::Show(const TFieldState& state) {
 bool TLabeledEdit::event(QEvent* event) { return RunActionEvent(event) || QLineEdit::event(event); }
 
 void TLabeledEdit::paintEvent(QPaintEvent* event) {
-    QLineEdit::paintEvent(event);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    if (!PaintLineEdit(*this, panel)) QLineEdit::paintEvent(event);
     KeepFrameVisible(*this);
     DrawFocusRing(*this, palette().color(QPalette::Base));
 }

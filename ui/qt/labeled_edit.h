@@ -8,7 +8,8 @@
 // (pasted, cut, deleted or typed over) is made as one step instead, which keeps
 // only the text before it: Ctrl+Z brings that back, Ctrl+Shift+Z the edit again.
 //   Ctrl+A, Ctrl+V of 10^6 characters over "12"; Ctrl+Z -> "12"; Ctrl+Shift+Z -> the 10^6
-// Qt lays the whole text out, and again at every paint: some 68 bytes a character.
+// Qt lays the whole text out: some 39 bytes a character (the field paints without
+// laying it out again: line_edit_paint.h).
 // A large edit that the address space left could not hold so is refused before it
 // is made, in the standard error box ("Out of memory."), and the field keeps its text.
 //   ulimit -v 300000; paste 10^7 characters -> the box, the field as it was
@@ -33,7 +34,8 @@ public:
     void SetTextEndingUndo(const QString& text);
 
     static constexpr qsizetype LargeEdit = 10'000;
-    // Measured on a 10^6-character paste (VmHWM above the idle window), with a margin.
+    // Asked ahead of a large edit: measured on a 10^6-character paste (VmHWM above the
+    // idle window, 68 then) with a margin, and kept since the field's paint took 46.
     static constexpr std::size_t BytesPerCharacter = 72;
 
 protected:
@@ -56,7 +58,7 @@ private:
     void InsetTextAsWindows();
     // Replaces the selection (or inserts at the caret) as one step when the edit is
     // large, and says whether it did; a small edit is left to Qt.
-    bool EditAsOneStep(const QString& inserted);
+    bool EditAsOneStep(QString inserted);
     void PasteEdit();
     void CutEdit();
     void DeleteEdit();
