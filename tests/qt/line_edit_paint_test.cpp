@@ -72,6 +72,12 @@ const std::vector<TPaintCase> PaintCases = {
                        }}}},
     {"right to left", {{"Hebrew", [](QLineEdit& e) { e.setText(QStringLiteral("שלום 12")); }},
                        {"selected", [](QLineEdit& e) { e.setSelection(0, 3); }}}},
+    {"what Qt paints itself", {{"a placeholder", [](QLineEdit& e) { e.setPlaceholderText(QStringLiteral("ціна")); }},
+                               {"a style sheet's colours", [](QLineEdit& e) {
+                                    e.setStyleSheet(QStringLiteral("QLineEdit:read-only { color: #c00000; }"));
+                                    e.setReadOnly(true);
+                                    e.setText(QStringLiteral("12,50"));
+                                }}}},
     {"read-only and disabled", {{"read-only", [](QLineEdit& e) {
                                      e.setText(QStringLiteral("5,00"));
                                      e.setReadOnly(true);
