@@ -53,7 +53,7 @@ void TApplication::ReadRegionalSettings() { Settings = UserRegionalSettings(); }
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
     ShowingFailures([&] { handled = QApplication::notify(receiver, event); },
-                    [](const std::string& message) { ShowErrorBox(message); });
+                    [](std::string message) { ShowErrorBox(std::move(message)); });
     return handled;
 }
 

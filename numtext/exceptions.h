@@ -13,6 +13,9 @@ public:
     explicit Exception(std::string message) : Message(std::move(message)) {}
     const char* what() const noexcept override { return Message.c_str(); }
     const std::string& message() const noexcept { return Message; }
+    // The message moved out to the one handler that shows it, so that a refused
+    // paste's quoted text is not held twice while its box is up.
+    std::string TakeMessage() noexcept { return std::move(Message); }
 
 private:
     std::string Message;

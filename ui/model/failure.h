@@ -25,8 +25,8 @@ template <typename Handling, typename ShowErrorBox>
 void ShowingFailures(Handling&& handling, ShowErrorBox&& showErrorBox) noexcept {
     try {
         handling();
-    } catch (const Exception& error) {
-        showErrorBox(error.message());
+    } catch (Exception& error) {
+        showErrorBox(error.TakeMessage());
     } catch (const std::exception& error) {
         showErrorBox(std::string(error.what()));
     } catch (...) {

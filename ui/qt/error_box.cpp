@@ -94,7 +94,7 @@ private:
 
 }  // namespace
 
-void ShowErrorBox(const std::string& message) {
+void ShowErrorBox(std::string message) {
     ResetFloatingPointEnvironment();
     QWidget* owner = QApplication::activeWindow();
     static const bool accessible = [] {
@@ -107,6 +107,7 @@ void ShowErrorBox(const std::string& message) {
     whole.truncate(static_cast<qsizetype>(WriteErrorBoxText(message, reinterpret_cast<char16_t*>(whole.data()))));
     const QString shown = QString::fromStdU16String(
         ShownErrorText(std::u16string_view(QStringView(whole).utf16(), static_cast<std::size_t>(whole.size()))));
+    std::string().swap(message);
     TErrorBox box(std::move(whole), shown, owner);
     box.exec();
     // Not every window system hands the activation back when the box closes;

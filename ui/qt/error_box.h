@@ -9,5 +9,5 @@
 
 // Resets the floating-point environment, then shows the message in a critical
 // box and waits for the user. The window's one catch point, TApplication::notify,
-// shows every failure here.
-void ShowErrorBox(const std::string& message);
+// shows every failure here. The message is let go once the box has its words.
+void ShowErrorBox(std::string message);

@@ -35,7 +35,7 @@ public:
 
     static constexpr qsizetype LargeEdit = 10'000;
     // Asked ahead of a large edit: measured on a 10^6-character paste (VmHWM above the
-    // idle window, 68 then) with a margin, and kept since the field's paint took 46.
+    // idle window, 68 then) with a margin, and kept now that it takes 45.
     static constexpr std::size_t BytesPerCharacter = 72;
 
 protected:
