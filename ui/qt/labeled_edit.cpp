@@ -188,7 +188,7 @@ bool TLabeledEdit::EditAsOneStep(QString inserted) {
     const TFieldState before = State();
     LargeEdits.Edited(before);
     const TFieldState after = Replaced(before, inserted);
-    // Gone before Qt lays the new text out: 2 bytes a character less at the peak.
+    // Gone before Qt lays the new text out: 2 bytes a character less while it does.
     inserted = QString();
     Show(after);
     emit textEdited(text());
