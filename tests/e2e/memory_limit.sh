@@ -72,8 +72,6 @@ box_copied_the_whole_price() {
         [ "$(tr -cd 1 <"$work/copied" | wc -c)" -ge 1000000 ]
 }
 
-resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app/status"; }
-peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$app/status"; }
 start_within 300000
 idle_kb=$(resident_kb)
 enter_a_good_then_paste_the_digits

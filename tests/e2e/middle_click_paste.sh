@@ -42,7 +42,6 @@ field_is() {
     [ "${#copied}" -eq "$1" ] && [ "${copied:0:4}" = "$2" ]
 }
 field_said() { xclip -selection clipboard -o 2>/dev/null | head -c 40; }
-peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$app/status"; }
 # "12" typed and selected, then the digits held by xclip in the selection named
 # (primary, clipboard), as the program takes them back later.
 type_twelve_and_offer_the_digits() {
@@ -81,7 +80,7 @@ echo "10^6 digits: the resident peak grew by $grown kB with a middle click, $pas
 # The sanitizer's allocator holds freed blocks back (its quarantine): there the peak
 # also counts each copy of the field that the waits read, as many as they polled, so
 # the peaks are compared in the plain build only.
-if ldd "$program" | grep -q libasan; then
+if is_sanitizer_build; then
     echo "the sanitizer build: the resident peaks not compared"
 else
     [ "$grown" -le $((pasted_grown + 6000)) ] ||

@@ -14,3 +14,8 @@ export LANG=uk_UA.UTF-8 LC_ALL=uk_UA.UTF-8
 source "$(dirname "$0")/session.sh"
 read_density_truth "$3"
 start_window_manager
+# The started program's resident memory now and at its peak (kB).
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app/status"; }
+peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$app/status"; }
+# Whether the program is the sanitizer build, whose allocator holds freed blocks back.
+is_sanitizer_build() { [[ "$(ldd "$program")" == *libasan* ]]; }

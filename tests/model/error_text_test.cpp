@@ -19,7 +19,7 @@ struct TTextCase {
     std::string Shown;
 };
 
-TEST(ErrorBoxText, AFullStopIsAddedAfterACharacterAboveIt) {
+TEST(ErrorBoxWords, AFullStopIsAddedAfterACharacterAboveIt) {
     const std::vector<TTextCase> cases = {
         {"empty", "", ""},
         {"a letter", "Floating point overflow", "Floating point overflow."},
@@ -42,7 +42,7 @@ TEST(ErrorBoxText, AFullStopIsAddedAfterACharacterAboveIt) {
         {"a character cut short", "a\xE2\x82", "a\xE2\x82."},
     };
     for (const TTextCase& row : cases) {
-        EXPECT_EQ(ErrorBoxText(row.Message), row.Shown) << row.Name;
+        EXPECT_EQ(ErrorBoxWords(row.Message).Whole, Utf16FromUtf8(row.Shown)) << row.Name;
         // Written straight into a window's string: the same units, within the room asked.
         std::u16string room(ErrorBoxRoom(row.Message) + 1, u'#');
         const std::size_t written = WriteErrorBoxText(row.Message, room.data());

@@ -16,8 +16,6 @@ bool TakesFullStop(const std::string& message) {
 
 }  // namespace
 
-std::string ErrorBoxText(const std::string& message) { return TakesFullStop(message) ? message + '.' : message; }
-
 std::size_t ErrorBoxRoom(const std::string& message) { return message.size() + 1; }
 
 std::size_t WriteErrorBoxText(const std::string& message, char16_t* room) {
